@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/controls.h"
+#include "engine/run_fields.h"
+
+namespace quiz {
+
+// Shows the mark pictures that the three scores earn. Each level shows
+// exactly one; the unplayed levels (score 0) show mark 2, and the stacking
+// order lets the highest shown mark be seen.
+void ShowGrade(Controls &controls, const RunFields &fields);
+
+} // namespace quiz

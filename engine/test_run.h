@@ -1,0 +1,33 @@
+// The reactions of the window to a student's clicks. Each handler is a
+// fixed sequence of assignments on named controls; which clicks are
+// possible at any moment follows only from which controls are shown and
+// enabled, so no handler asks what state the run is in.
+#pragma once
+
+#include "engine/controls.h"
+#include "engine/run_fields.h"
+
+namespace quiz {
+
+class TestRun {
+public:
+    explicit TestRun(Controls &controls) : controls_(controls) {}
+
+    void onLoad();          // Form1 is created
+    void onCommand3Click(); // "Ok": open the level choice
+    void onOption1Click();  // level 1 "простой"
+    void onOption2Click();  // level 2 "средний"
+    void onOption3Click();  // level 3 "сложный"
+    void onCommand2Click(); // "начать" / "ввод"
+    void onCommand1Click(); // "оценка"
+
+    const RunFields &fields() const { return fields_; }
+
+private:
+    void chooseLevel(Control shownPicture, Control hidden1, Control hidden2);
+
+    Controls &controls_;
+    RunFields fields_;
+};
+
+} // namespace quiz

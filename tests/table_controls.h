@@ -1,0 +1,59 @@
+// A window made of a plain table: what the logic tests drive instead of
+// widgets. Selecting an option clears the rest of its group, as a click does.
+#pragma once
+
+#include "engine/controls.h"
+
+#include <array>
+#include <string>
+
+namespace quiz::test {
+
+struct ControlState {
+    bool visible = true;
+    bool enabled = true;
+    std::string caption;
+    Color backColor = ControlFaceColor;
+    bool selected = false;
+};
+
+class TableControls : public Controls {
+public:
+    void setVisible(Control control, bool visible) override { at(control).visible = visible; }
+    void setEnabled(Control control, bool enabled) override { at(control).enabled = enabled; }
+    void setCaption(Control control, std::string_view caption) override
+    {
+        at(control).caption = std::string(caption);
+    }
+    void setBackColor(Control control, Color color) override { at(control).backColor = color; }
+    bool value(Control option) const override { return at(option).selected; }
+
+    // The student picks an option (the program itself never does).
+    void select(Control chosen)
+    {
+        const bool level = chosen <= Control::Option3;
+        const int first = level ? 1 : 4;
+        const int last = level ? 3 : 7;
+        for (int n = first; n <= last; ++n)
+            at(option(n)).selected = false;
+        at(chosen).selected = true;
+    }
+
+    ControlState &at(Control control) { return states_[static_cast<int>(control)]; }
+    const ControlState &at(Control control) const { return states_[static_cast<int>(control)]; }
+
+    // The topmost visible picture: higher numbers lie above lower ones.
+    Control topPicture() const
+    {
+        for (int n = 39; n > 1; --n) {
+            if (at(image(n)).visible)
+                return image(n);
+        }
+        return Control::Image1;
+    }
+
+private:
+    std::array<ControlState, kControlCount> states_;
+};
+
+} // namespace quiz::test

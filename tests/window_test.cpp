@@ -1,0 +1,411 @@
+// End-to-end tests: the real window in the offscreen platform, clicked by
+// mouse on its named controls, read as a student sees it.
+#include "bank/question_bank.h"
+#include "ui/form1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+// Clicks travel through the window as a real mouse click does, so a hidden
+// control cannot be clicked: whatever lies beneath takes the click.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QTest>
+
+#include <memory>
+
+using namespace quiz;
+using quiz::ui::Form1;
+
+namespace {
+
+const char *const kKey[] = {"ADCDBDACBA", "BACDBDACBD", "CBDCACABDB"};
+const QPoint kPictureCentre(16 + 148, 88 + 148);
+
+QColor rgb(quint32 bgr) { return QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF)); }
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowOpensAtItsSize();
+    void controlsStandAtTheirPlaces_data();
+    void controlsStandAtTheirPlaces();
+    void stackingOrder();
+    void focusOrder();
+    void looks_data();
+    void looks();
+    void startShowsOnlyOk();
+    void wholeRunByMouse_data();
+    void wholeRunByMouse();
+    void clicksOnHiddenOrDisabledControlsChangeNothing();
+    void clickingTheSelectedLevelAgainStartsIt();
+    void everyTextFitsItsLabel();
+    void resizingMovesNothing();
+
+private:
+    QWidget *widget(const QString &name) const
+    {
+        return name == QLatin1String("Form1") ? form.get() : form->findChild<QWidget *>(name);
+    }
+    void click(const QString &name);
+    QString pictureOnTop() const
+    {
+        QWidget *top = form->childAt(kPictureCentre);
+        return top ? top->objectName() : QString();
+    }
+    QColor back(const QString &name) const { return widget(name)->palette().color(QPalette::Window); }
+    // What a student could click now.
+    QStringList clickable() const;
+
+    std::unique_ptr<Form1> form;
+};
+
+void WindowTest::init()
+{
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void WindowTest::cleanup() { form.reset(); }
+
+void WindowTest::click(const QString &name)
+{
+    QWidget *target = widget(name);
+    QVERIFY2(target, qPrintable("no control " + name));
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+}
+
+QStringList WindowTest::clickable() const
+{
+    QStringList names;
+    for (QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->isEnabled())
+            names << button->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+void WindowTest::windowOpensAtItsSize()
+{
+    QCOMPARE(form->objectName(), QString("Form1"));
+    QCOMPARE(form->windowTitle(), QString("Тепловые явления"));
+    QCOMPARE(form->size(), QSize(800, 539));
+    QVERIFY(!form->windowIcon().isNull());
+    QCOMPARE(form->palette().color(QPalette::Window), rgb(0x400000));
+}
+
+void WindowTest::controlsStandAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("geometry");
+    auto row = [](const char *name, const char *container, QRect geometry) {
+        QTest::newRow(name) << QString(container) << geometry;
+    };
+    row("Frame1", "Form1", {16, 0, 297, 65});
+    row("Option1", "Frame1", {8, 32, 89, 25});
+    row("Option2", "Frame1", {104, 32, 89, 25});
+    row("Option3", "Frame1", {200, 32, 89, 25});
+    row("Command1", "Form1", {24, 408, 137, 41});
+    row("Command3", "Form1", {96, 408, 137, 41});
+    row("Command2", "Form1", {168, 408, 137, 41});
+    row("Frame2", "Form1", {328, 0, 457, 121});
+    row("Label1", "Frame2", {8, 24, 441, 89});
+    row("Frame3", "Form1", {328, 128, 457, 337});
+    row("Label2", "Frame3", {72, 24, 377, 73});
+    row("Option4", "Frame3", {8, 40, 57, 41});
+    row("Label3", "Frame3", {72, 104, 377, 73});
+    row("Option5", "Frame3", {8, 120, 57, 41});
+    row("Label4", "Frame3", {72, 184, 377, 65});
+    row("Option6", "Frame3", {8, 200, 57, 41});
+    row("Label5", "Frame3", {72, 256, 377, 65});
+    row("Option7", "Frame3", {8, 264, 57, 41});
+    row("Label6", "Form1", {40, 480, 73, 25});
+    row("Label10", "Form1", {328, 480, 73, 25});
+    row("Label15", "Form1", {688, 480, 73, 25});
+    row("Label16", "Form1", {216, 520, 329, 25});
+    row("Image1", "Form1", {16, 88, 297, 297});
+    row("Image5", "Form1", {16, 88, 297, 297});
+    row("Image36", "Form1", {16, 88, 297, 297});
+    row("Image39", "Form1", {16, 88, 297, 297});
+}
+
+void WindowTest::controlsStandAtTheirPlaces()
+{
+    QFETCH(QString, container);
+    QFETCH(QRect, geometry);
+    QWidget *control = widget(QTest::currentDataTag());
+    QVERIFY2(control, QTest::currentDataTag());
+    QCOMPARE(control->parentWidget()->objectName(), container);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void WindowTest::stackingOrder()
+{
+    // Bottom first, as Qt keeps siblings.
+    QStringList formOrder{"Image1", "Image2", "Image3", "Image4"};
+    for (int n = 7; n <= 15; ++n)
+        formOrder << QString("Label%1").arg(n);
+    for (int n = 5; n <= 39; ++n)
+        formOrder << QString("Image%1").arg(n);
+    formOrder << "Label6" << "Label16" << "Frame1" << "Frame2" << "Frame3" << "Command1"
+              << "Command2" << "Command3";
+    const QMap<QString, QStringList> expected{
+        {"Form1", formOrder},
+        {"Frame1", {"Option1", "Option2", "Option3"}},
+        {"Frame2", {"Label1"}},
+        {"Frame3", {"Label2", "Label3", "Label4", "Label5", "Option4", "Option5", "Option6", "Option7"}},
+    };
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        QStringList actual;
+        for (QObject *child : widget(it.key())->children()) {
+            if (child->isWidgetType() && !child->objectName().isEmpty())
+                actual << child->objectName();
+        }
+        QCOMPARE(actual, it.value());
+    }
+}
+
+void WindowTest::focusOrder()
+{
+    QStringList chain;
+    QWidget *w = widget("Option1");
+    for (int i = 0; i < 10; ++i, w = w->nextInFocusChain()) {
+        while (!(w->focusPolicy() & Qt::TabFocus))
+            w = w->nextInFocusChain();
+        chain << w->objectName();
+    }
+    QCOMPARE(chain, (QStringList{"Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
+                                 "Option7", "Command1", "Command2", "Command3"}));
+    for (QLabel *label : form->findChildren<QLabel *>())
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+}
+
+void WindowTest::looks_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<quint32>("backColor");
+    auto row = [](const char *name, const char *caption, double points, quint32 back) {
+        QTest::newRow(name) << QString::fromUtf8(caption) << points << back;
+    };
+    row("Frame1", "выбор уровня сложности", 12, 0x400000);
+    row("Frame2", "вопрос", 12, 0x400000);
+    row("Frame3", "варианты ответов", 12, 0x400000);
+    row("Option1", "простой", 9.75, 0xDFD6D5);
+    row("Option2", "средний", 9.75, 0xDFD6D5);
+    row("Option3", "сложный", 9.75, 0xDFD6D5);
+    row("Option4", "A", 18, 0xDFD6D5);
+    row("Option7", "D", 18, 0xDFD6D5);
+    row("Command1", "оценка", 15, 0x0000C0);
+    row("Command2", "начать", 15, 0x008000);
+    row("Command3", "Ok", 15, 0xDFD6D5);
+    row("Label1", "", 18, 0xDFD6D5);
+    row("Label2", "", 15, 0xDFD6D5);
+    row("Label5", "", 15, 0xDFD6D5);
+    row("Label6", "1", 12, 0xDFD6D5);
+    row("Label15", "10", 12, 0xDFD6D5);
+}
+
+void WindowTest::looks()
+{
+    QFETCH(QString, caption);
+    QFETCH(double, points);
+    QFETCH(quint32, backColor);
+    QWidget *control = widget(QTest::currentDataTag());
+    QVERIFY2(control, QTest::currentDataTag());
+
+    QString shown;
+    if (auto *box = qobject_cast<QGroupBox *>(control))
+        shown = box->title();
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        shown = button->text();
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        shown = label->text();
+    QCOMPARE(shown, caption);
+    QCOMPARE(control->font().pointSizeF(), points);
+    QCOMPARE(control->font().weight(), QFont::Bold);
+    const QPalette::ColorRole face =
+        qobject_cast<QPushButton *>(control) ? QPalette::Button : QPalette::Window;
+    QCOMPARE(control->palette().color(face), rgb(backColor));
+    // Every caption fits its control on one line.
+    if (qobject_cast<QAbstractButton *>(control))
+        QVERIFY(control->sizeHint().width() <= control->width());
+}
+
+void WindowTest::startShowsOnlyOk()
+{
+    QCOMPARE(clickable(), QStringList{"Command3"});
+    QCOMPARE(pictureOnTop(), QString("Image1"));
+    for (const char *name : {"Option1", "Option2", "Option3", "Frame1"})
+        QVERIFY(widget(name)->isVisible() && !widget(name)->isEnabled());
+    for (int k = 6; k <= 15; ++k)
+        QVERIFY(!widget(QString("Label%1").arg(k))->isVisible());
+    QVERIFY(widget("Label16")->isVisible());
+}
+
+void WindowTest::wholeRunByMouse_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<QString>("grade");
+    QTest::newRow("level 1, all right") << 1 << kKey[0] << "++++++++++" << "Image36";
+    QTest::newRow("level 1, holding D") << 1 << "DDDDDDDDDD" << "x+x+x+xxxx" << "Image35";
+    QTest::newRow("level 2, all right") << 2 << kKey[1] << "++++++++++" << "Image37";
+    QTest::newRow("level 3, all right") << 3 << kKey[2] << "++++++++++" << "Image38";
+    QTest::newRow("level 3, 7 right") << 3 << "CBDCACAAAA" << "+++++++xxx" << "Image37";
+}
+
+void WindowTest::wholeRunByMouse()
+{
+    QFETCH(int, level);
+    QFETCH(QString, answers);
+    QFETCH(QString, marks);
+    QFETCH(QString, grade);
+    const QString levelOption = QString("Option%1").arg(level);
+    const int firstPicture = 5 + 10 * (level - 1);
+
+    click("Command3");
+    QCOMPARE(clickable(), (QStringList{"Option1", "Option2", "Option3"}));
+    QCOMPARE(qobject_cast<QAbstractButton *>(widget("Command2"))->text(), QString("начать"));
+    click(levelOption);
+    QCOMPARE(pictureOnTop(), QString("Image%1").arg(level + 1));
+    QCOMPARE(clickable(), (QStringList{"Command2", "Option1", "Option2", "Option3"}));
+    click("Command2");
+
+    for (int k = 1; k <= 10; ++k) {
+        const QuestionRecord &question = *FindQuestion(level, k);
+        QCOMPARE(pictureOnTop(), QString("Image%1").arg(firstPicture + k - 1));
+        QCOMPARE(qobject_cast<QLabel *>(widget("Label1"))->text(), QString::fromUtf8(question.QuestionText.data()));
+        QCOMPARE(qobject_cast<QLabel *>(widget("Label5"))->text(), QString::fromUtf8(question.AnswerTexts[3].data()));
+        QCOMPARE(qobject_cast<QAbstractButton *>(widget("Command2"))->text(), QString("ввод"));
+        QCOMPARE(clickable(), (QStringList{"Command2", "Option4", "Option5", "Option6", "Option7"}));
+        const QString mark = QString("Label%1").arg(5 + k);
+        QVERIFY(widget(mark)->isVisible());
+        QCOMPARE(back(mark), rgb(ControlFaceColor));
+        if (k < 10)
+            QVERIFY(!widget(QString("Label%1").arg(6 + k))->isVisible());
+
+        click(QString("Option%1").arg(4 + (answers[k - 1].unicode() - 'A')));
+        click("Command2");
+        QCOMPARE(back(mark), rgb(marks[k - 1] == '+' ? MarkColorCorrect : MarkColorWrong));
+    }
+
+    QCOMPARE(pictureOnTop(), QString("Image39"));
+    QCOMPARE(clickable(), QStringList{"Command1"});
+    for (int n = 1; n <= 5; ++n)
+        QCOMPARE(qobject_cast<QLabel *>(widget(QString("Label%1").arg(n)))->text(), QString());
+
+    click("Command1");
+    QCOMPARE(pictureOnTop(), grade);
+    QCOMPARE(clickable(), QStringList{"Command3"});
+    for (int k = 6; k <= 15; ++k) {
+        QVERIFY(!widget(QString("Label%1").arg(k))->isVisible());
+        QCOMPARE(back(QString("Label%1").arg(k)), rgb(ControlFaceColor));
+    }
+
+    // And again: "Ok" takes away the mark and shows the title.
+    click("Command3");
+    QCOMPARE(pictureOnTop(), QString("Image1"));
+    QVERIFY(qobject_cast<QRadioButton *>(widget(levelOption))->isChecked());
+    QVERIFY(!widget("Command2")->isEnabled());
+}
+
+void WindowTest::clicksOnHiddenOrDisabledControlsChangeNothing()
+{
+    const RunFields before = form->fields();
+    for (const char *name : {"Command1", "Command2", "Option1", "Option2", "Option3", "Option4",
+                             "Option7", "Label6", "Image1", "Image39"})
+        click(name);
+    QCOMPARE(clickable(), QStringList{"Command3"});
+    QCOMPARE(pictureOnTop(), QString("Image1"));
+    QCOMPARE(form->fields().QuestionCounter, before.QuestionCounter);
+    for (QRadioButton *option : form->findChildren<QRadioButton *>())
+        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+
+    // Finished: answers and "ввод" are locked, only "оценка" works.
+    click("Command3");
+    click("Option2");
+    click("Command2");
+    click("Option5");
+    for (int k = 1; k <= 10; ++k)
+        click("Command2");
+    QCOMPARE(form->fields().QuestionCounter[1], std::int16_t(11));
+    const RunFields finished = form->fields();
+    for (const char *name : {"Command2", "Command3", "Option4", "Option6", "Option1", "Option3"})
+        click(name);
+    QCOMPARE(form->fields().QuestionCounter, finished.QuestionCounter);
+    QCOMPARE(form->fields().Score, finished.Score);
+    QVERIFY(qobject_cast<QRadioButton *>(widget("Option5"))->isChecked());
+    QVERIFY(qobject_cast<QRadioButton *>(widget("Option2"))->isChecked());
+    QCOMPARE(pictureOnTop(), QString("Image39"));
+}
+
+void WindowTest::clickingTheSelectedLevelAgainStartsIt()
+{
+    click("Command3");
+    click("Option3");
+    click("Command2");
+    for (int k = 1; k <= 10; ++k)
+        click("Command2");
+    click("Command1");
+    click("Command3");
+    QVERIFY(!widget("Command2")->isEnabled());
+    click("Option3"); // already selected from the run before
+    QVERIFY(widget("Command2")->isEnabled());
+    click("Command2");
+    QCOMPARE(pictureOnTop(), QString("Image25"));
+}
+
+void WindowTest::everyTextFitsItsLabel()
+{
+    // Each text is laid out as its label lays it out, at the label's font,
+    // and must fit inside the label's border without a word cut.
+    double tallest = 0;
+    QString tallestText;
+    for (const QuestionRecord &question : QuestionBank) {
+        for (int n = 1; n <= 5; ++n) {
+            auto *label = qobject_cast<QLabel *>(widget(QString("Label%1").arg(n)));
+            const std::string_view utf8 = n == 1 ? question.QuestionText : question.AnswerTexts[size_t(n - 2)];
+            const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+            const QRect box = label->contentsRect();
+            const QRect needed = QFontMetrics(label->font()).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+            const QByteArray what = QString("%1 in Label%2 needs %3x%4 of %5x%6")
+                                        .arg(text).arg(n).arg(needed.width()).arg(needed.height())
+                                        .arg(box.width()).arg(box.height()).toUtf8();
+            QVERIFY2(needed.height() <= box.height() && needed.width() <= box.width(), what);
+            const double share = double(needed.height()) / box.height();
+            if (share > tallest) {
+                tallest = share;
+                tallestText = QString::fromUtf8(what);
+            }
+        }
+    }
+    qInfo("tallest text: %s (%.0f%% of its label)", qPrintable(tallestText), tallest * 100);
+}
+
+void WindowTest::resizingMovesNothing()
+{
+    QMap<QString, QRect> before;
+    for (QWidget *child : form->findChildren<QWidget *>())
+        before[child->objectName()] = child->geometry();
+    for (QSize size : {QSize(300, 200), QSize(1200, 900)}) {
+        form->resize(size);
+        QCoreApplication::processEvents();
+        for (QWidget *child : form->findChildren<QWidget *>())
+            QCOMPARE(child->geometry(), before[child->objectName()]);
+    }
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

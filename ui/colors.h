@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/controls.h"
+
+#include <QColor>
+
+namespace quiz::ui {
+
+// Colours of the logic are &HBBGGRR: blue in the high byte, red in the low.
+inline QColor toQColor(Color bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+inline Color fromQColor(const QColor &color)
+{
+    return Color(color.red()) | Color(color.green()) << 8 | Color(color.blue()) << 16;
+}
+
+} // namespace quiz::ui

@@ -1,0 +1,40 @@
+// Where every control of the window stands, what it says and how it looks
+// before the first handler runs.
+#pragma once
+
+#include "engine/controls.h"
+
+#include <QRect>
+
+#include <span>
+
+namespace quiz::ui {
+
+// Marks a colour that the platform's palette supplies.
+inline constexpr Color kPlatformColor = 0xFF000000;
+
+struct ControlPlace {
+    Control control;
+    Control container; // Form1 or the group box holding it
+    QRect geometry;    // pixels at 96 dpi, relative to the container
+    const char *caption;
+    double pointSize;  // 0: the toolkit's default interface font
+    Color backColor;
+    Color foreColor;
+};
+
+// Every control except Form1, in the order they are created. Within one
+// container a later control lies above an earlier one, so the rows run from
+// the bottom of the stacking order to its top.
+std::span<const ControlPlace> controlPlaces();
+
+const ControlPlace &placeOf(Control control);
+
+// Keyboard focus order of the controls that take the focus.
+std::span<const Control> focusOrder();
+
+inline constexpr Color kFormBackColor = 0x400000;
+inline constexpr QSize kClientSize{800, 539};
+inline constexpr QRect kPictureBox{16, 88, 297, 297};
+
+} // namespace quiz::ui

@@ -1,0 +1,142 @@
+#include "ui/form1.h"
+
+#include "ui/appearance.h"
+#include "ui/colors.h"
+#include "ui/control_places.h"
+#include "ui/picture_view.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace quiz::ui {
+
+namespace {
+
+QWidget *createWidget(const ControlPlace &place, QWidget *container)
+{
+    const QString caption = QString::fromUtf8(place.caption);
+    const QString name = QString::fromStdString(controlName(place.control));
+    switch (name.front().unicode()) {
+    case 'F':
+        return new QGroupBox(caption, container);
+    case 'O':
+        return new QRadioButton(caption, container);
+    case 'C':
+        return new QPushButton(caption, container);
+    case 'L':
+        return new QLabel(caption, container);
+    default:
+        return new PictureView(QStringLiteral(":/pictures/%1.jpg").arg(name), container);
+    }
+}
+
+// Active and inactive text in `color`; disabled text greyed as the platform
+// greys a disabled control.
+void setTextColor(QPalette &palette, QPalette::ColorRole role, const QColor &color,
+                  const QColor &disabled)
+{
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+    palette.setColor(QPalette::Disabled, role, disabled);
+}
+
+void applyLook(QWidget *widget, const ControlPlace &place)
+{
+    if (place.pointSize > 0) {
+        QFont font(controlFontFamily());
+        font.setPointSizeF(place.pointSize);
+        font.setBold(true);
+        widget->setFont(font);
+    }
+
+    QPalette palette = widget->palette();
+    const QColor back = toQColor(place.backColor);
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::Button, back);
+    if (place.foreColor != kPlatformColor) {
+        const QColor fore = toQColor(place.foreColor);
+        const QColor greyed = qobject_cast<QGroupBox *>(widget) ? QColor(0x80, 0x80, 0x80)
+                                                                : QColor(0x8A, 0x8C, 0x99);
+        // Labels keep their colours inside a disabled group box.
+        const bool isLabel = qobject_cast<QLabel *>(widget) != nullptr;
+        setTextColor(palette, QPalette::WindowText, fore, isLabel ? fore : greyed);
+        setTextColor(palette, QPalette::Text, fore, isLabel ? fore : greyed);
+    } else if (place.control == Control::Label16) {
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(!qobject_cast<QGroupBox *>(widget));
+
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (place.control == Control::Label16) {
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        } else {
+            label->setFrameShape(QFrame::Box);
+            label->setLineWidth(1);
+            label->setAlignment(Qt::AlignCenter);
+            label->setWordWrap(true);
+            label->setTextFormat(Qt::PlainText);
+        }
+    }
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent) : QWidget(parent)
+{
+    applyAppearance();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Тепловые явления"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(kFormBackColor));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    controls_.add(Control::Form1, this);
+
+    createControls();
+    connectHandlers();
+    run_.onLoad();
+
+    resize(kClientSize);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientSize,
+                                        screen->availableGeometry()));
+}
+
+void Form1::createControls()
+{
+    for (const ControlPlace &place : controlPlaces()) {
+        QWidget *container = controls_.widget(place.container);
+        QWidget *widget = createWidget(place, container);
+        widget->setObjectName(QString::fromStdString(controlName(place.control)));
+        widget->setGeometry(place.geometry);
+        applyLook(widget, place);
+        controls_.add(place.control, widget);
+    }
+
+    const auto order = focusOrder();
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(controls_.widget(order[i - 1]), controls_.widget(order[i]));
+}
+
+void Form1::connectHandlers()
+{
+    auto onClick = [this](Control control, void (TestRun::*handler)()) {
+        auto *button = static_cast<QAbstractButton *>(controls_.widget(control));
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { (run_.*handler)(); });
+    };
+    onClick(Control::Command3, &TestRun::onCommand3Click);
+    onClick(Control::Option1, &TestRun::onOption1Click);
+    onClick(Control::Option2, &TestRun::onOption2Click);
+    onClick(Control::Option3, &TestRun::onOption3Click);
+    onClick(Control::Command2, &TestRun::onCommand2Click);
+    onClick(Control::Command1, &TestRun::onCommand1Click);
+}
+
+} // namespace quiz::ui

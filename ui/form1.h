@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/test_run.h"
+#include "ui/widget_controls.h"
+
+#include <QWidget>
+
+namespace quiz::ui {
+
+// The one window of the program: all controls at fixed places, wired to the
+// handlers of the test run.
+class Form1 : public QWidget {
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    QWidget *control(Control control) const { return controls_.widget(control); }
+    const RunFields &fields() const { return run_.fields(); }
+
+private:
+    void createControls();
+    void connectHandlers();
+
+    WidgetControls controls_;
+    TestRun run_{controls_};
+};
+
+} // namespace quiz::ui

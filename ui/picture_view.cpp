@@ -1,0 +1,37 @@
+#include "ui/picture_view.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+namespace quiz::ui {
+
+PictureView::PictureView(const QString &resource, QWidget *parent)
+    : QWidget(parent), resource_(resource)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureView::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize target = (QSizeF(size()) * ratio).toSize();
+    if (scaled_.size() != target) {
+        QImageReader reader(resource_);
+        reader.setScaledSize(target);
+        QImage image = reader.read();
+        if (image.size() != target) // a reader that cannot scale while decoding
+            image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_ = QPixmap::fromImage(image);
+        scaled_.setDevicePixelRatio(ratio);
+    }
+
+    QPainter painter(this);
+    if (scaled_.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawPixmap(0, 0, scaled_);
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace quiz::ui
