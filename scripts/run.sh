@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+install_packages "${BUILD_PACKAGES[@]}"
+build build -DBUILD_TESTING=OFF
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "thermal-quiz: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+    exit 1
+fi
+exec "$ROOT/build/app/thermal-quiz"
