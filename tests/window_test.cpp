@@ -43,6 +43,7 @@ private slots:
     void looks_data();
     void looks();
     void startShowsOnlyOk();
+    void creditLineIsWhole();
     void wholeRunByMouse_data();
     void wholeRunByMouse();
     void clicksOnHiddenOrDisabledControlsChangeNothing();
@@ -251,6 +252,16 @@ void WindowTest::startShowsOnlyOk()
     for (int k = 6; k <= 15; ++k)
         QVERIFY(!widget(QString("Label%1").arg(k))->isVisible());
     QVERIFY(widget("Label16")->isVisible());
+}
+
+void WindowTest::creditLineIsWhole()
+{
+    auto *credit = qobject_cast<QLabel *>(widget("Label16"));
+    QVERIFY(credit->text().contains(QLatin1String("@example.org")));
+    QCOMPARE(credit->frameShape(), QFrame::NoFrame);
+    QCOMPARE(credit->font().weight(), QFont::Normal);
+    QCOMPARE(credit->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::Highlight));
+    QVERIFY2(credit->sizeHint().width() <= credit->width(), qPrintable(credit->text()));
 }
 
 void WindowTest::wholeRunByMouse_data()

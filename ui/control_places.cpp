@@ -20,7 +20,7 @@ constexpr Color kPlatform = kPlatformColor;
 constexpr QRect kPicture = kPictureBox;
 
 // Written by the program's authors; no person is named.
-constexpr const char *kCredit = "«Тепловые явления»        teplo@example.org";
+constexpr const char *kCredit = "«Тепловые явления»      thermal-quiz@example.org";
 
 constexpr QRect mark(int number) { return {40 + 72 * (number - 1), 480, 73, 25}; }
 
