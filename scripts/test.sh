@@ -13,6 +13,9 @@ ctest --test-dir "$ROOT/build" --output-on-failure
 
 echo "== build and test with sanitizers"
 build build-sanitize -DENABLE_SANITIZERS=ON -DBUILD_TESTING=ON
-# Leaks are checked on their own; here every other finding fails the run.
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# Any finding fails the run, leaks included: the window tests play complete
+# runs of all three levels and close the window.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$ROOT/build-sanitize" --output-on-failure
