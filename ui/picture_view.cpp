@@ -34,4 +34,9 @@ void PictureView::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void PictureView::hideEvent(QHideEvent *)
+{
+    scaled_ = QPixmap();
+}
+
 } // namespace quiz::ui

@@ -7,7 +7,8 @@ namespace quiz::ui {
 
 // Shows one picture from the program's resources, stretched to fill the
 // box whatever its own proportions, with a thin border. The picture is
-// decoded when it is first painted, straight to the size it is drawn at.
+// decoded when it is painted, straight to the size it is drawn at, and let
+// go when the view is hidden: of the 39 views only a few are shown at once.
 class PictureView : public QWidget {
 public:
     PictureView(const QString &resource, QWidget *parent);
@@ -16,6 +17,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QString resource_;

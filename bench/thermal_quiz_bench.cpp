@@ -1,0 +1,128 @@
+// Start-up, clicks, memory and size of the program, side by side with a bare
+// Qt Widgets window of the same size holding one label. Every window runs in
+// a process of its own, started here (window_probe), in Qt's offscreen
+// platform unless a display is named.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QString probePath() { return QStringLiteral(WINDOW_PROBE); }
+
+// Seconds from starting a process to its first painted frame.
+double startUp(const QString &which)
+{
+    QProcess probe;
+    QElapsedTimer timer;
+    timer.start();
+    probe.start(probePath(), {QStringLiteral("startup"), which});
+    while (!probe.canReadLine() && probe.state() != QProcess::NotRunning)
+        probe.waitForReadyRead(5000);
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    probe.kill();
+    probe.waitForFinished();
+    return seconds;
+}
+
+QList<QByteArray> runProbe(const QStringList &arguments)
+{
+    QProcess probe;
+    probe.start(probePath(), arguments);
+    probe.waitForFinished(120000);
+    return probe.readAllStandardOutput().split('\n');
+}
+
+double peakMiB(const QList<QByteArray> &lines)
+{
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("peak "))
+            return line.mid(5).toDouble() / (1024.0 * 1024.0);
+    }
+    return -1;
+}
+
+void StartUp(benchmark::State &state)
+{
+    double program = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        bare += startUp(QStringLiteral("bare"));
+        const double seconds = startUp(QStringLiteral("form1"));
+        program += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const double n = double(state.iterations());
+    state.counters["bare_ms"] = 1000 * bare / n;
+    state.counters["program_ms"] = 1000 * program / n;
+    state.counters["ratio"] = program / bare;
+}
+
+// Every click of complete runs of all three levels: the handler and the
+// repaint it causes, including the first decoding of each picture.
+void Clicks(benchmark::State &state)
+{
+    std::vector<double> millis;
+    double peak = 0;
+    for (auto _ : state) {
+        const QList<QByteArray> lines = runProbe({QStringLiteral("play")});
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.value(0) == "click")
+                millis.push_back(fields.value(2).toDouble() / 1000.0);
+        }
+        peak = std::max(peak, peakMiB(lines));
+        state.SetIterationTime(0.001);
+    }
+    std::sort(millis.begin(), millis.end());
+    state.counters["clicks"] = double(millis.size());
+    state.counters["median_ms"] = millis.empty() ? -1 : millis[millis.size() / 2];
+    state.counters["max_ms"] = millis.empty() ? -1 : millis.back();
+}
+
+// Peak resident memory after all three levels (all 39 pictures shown),
+// against the bare window's.
+void PeakMemory(benchmark::State &state)
+{
+    double program = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        program = std::max(program, peakMiB(runProbe({QStringLiteral("play")})));
+        bare = std::max(bare, peakMiB(runProbe({QStringLiteral("memory"), QStringLiteral("bare")})));
+        state.SetIterationTime(0.001);
+    }
+    state.counters["bare_MiB"] = bare;
+    state.counters["program_MiB"] = program;
+    state.counters["extra_MiB"] = program - bare;
+}
+
+void ExecutableSize(benchmark::State &state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(0.001);
+    state.counters["MiB"] = double(QFileInfo(QStringLiteral(PROGRAM_PATH)).size()) / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+BENCHMARK(StartUp)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(Clicks)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemory)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExecutableSize)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
