@@ -3,14 +3,15 @@
 #   art/ImageN.svg      -> ImageN.jpg   (exact pixel size of the control that shows it)
 #   art/Form1.icon.txt  -> Form1.ico    (window icon, via art/write_ico.py)
 # The JPEGs are JFIF 1.01, baseline, 8 bits, 3 components (YCbCr), 96 dpi, no other metadata.
-# Pictures whose SVG does not exist yet are skipped. Run it from anywhere; running it again
+# Quality 80 with 4:2:0 chroma is the smallest that shows no artefacts at the size the
+# window draws the pictures. Pictures whose SVG does not exist yet are skipped. Run it from anywhere; running it again
 # changes nothing unless a source changed. The rendered files are committed, so building
 # the program never needs this script.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 art="$here/art"
-quality=90
+quality=80
 
 # ---- tools and fonts (Debian packages) ---------------------------------------------------
 packages=(librsvg2-bin imagemagick python3 fontconfig
@@ -73,7 +74,7 @@ for n in $(seq 1 39); do
     rsvg-convert --width "$w" --height "$h" --format png --output "$png" "$svg"
     "$convert" "$png" -background white -alpha remove -alpha off \
         -colorspace sRGB -type TrueColor -strip \
-        -interlace none -sampling-factor 1x1 -quality "$quality" \
+        -interlace none -sampling-factor 2x2 -quality "$quality" \
         -units PixelsPerInch -density 96 "jpg:$jpg"
     got="$("$identify" -format '%w %h' "$jpg")"
     [ "$got" = "$w $h" ] || { echo "error: Image$n.jpg came out $got, expected $w $h" >&2; exit 1; }
