@@ -122,8 +122,13 @@ public:
             qWarning("the window was not exposed");
         for (QWidget *widget : form_->findChildren<QWidget *>())
             widgets_.insert(widget->objectName(), widget);
-        for (QRadioButton *option : form_->findChildren<QRadioButton *>())
-            model_.setOptionClickArea(option->objectName(), clickArea(option));
+        // Every window has the same options, so their areas are measured once.
+        static QHash<QString, QRegion> areas;
+        for (QRadioButton *option : form_->findChildren<QRadioButton *>()) {
+            if (!areas.contains(option->objectName()))
+                areas.insert(option->objectName(), clickArea(option));
+            model_.setOptionClickArea(option->objectName(), areas.value(option->objectName()));
+        }
     }
 
     const model::WindowModel &model() const { return model_; }
