@@ -2,6 +2,7 @@
 // mouse on its named controls, read as a student sees it.
 #include "bank/question_bank.h"
 #include "ui/form1.h"
+#include "ui/picture_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,6 +51,7 @@ private slots:
     void clickingTheSelectedLevelAgainStartsIt();
     void everyTextFitsItsLabel();
     void resizingMovesNothing();
+    void picturesAreDecodedAtTheScreensResolution();
 
 private:
     QWidget *widget(const QString &name) const
@@ -416,6 +418,22 @@ void WindowTest::resizingMovesNothing()
         for (QWidget *child : form->findChildren<QWidget *>())
             QCOMPARE(child->geometry(), before[child->objectName()]);
     }
+}
+
+void WindowTest::picturesAreDecodedAtTheScreensResolution()
+{
+    // Run at QT_SCALE_FACTOR 1.25, 1.5 and 2 as well: pixels stay sharp.
+    auto *title = qobject_cast<quiz::ui::PictureView *>(widget("Image1"));
+    const QSize devicePixels = (QSizeF(297, 297) * form->devicePixelRatioF()).toSize();
+    QTRY_COMPARE(title->decodedSize(), devicePixels);
+
+    // A hidden picture lets go of its pixels, and gets them back when shown.
+    click("Command3");
+    click("Option3");
+    auto *level = qobject_cast<quiz::ui::PictureView *>(widget("Image4"));
+    QTRY_COMPARE(level->decodedSize(), devicePixels);
+    click("Option1");
+    QVERIFY(level->decodedSize().isEmpty());
 }
 
 QTEST_MAIN(WindowTest)

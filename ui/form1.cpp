@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "ui/accessibility.h"
 #include "ui/appearance.h"
 #include "ui/colors.h"
 #include "ui/control_places.h"
@@ -119,10 +120,24 @@ void Form1::createControls()
         applyLook(widget, place);
         controls_.add(place.control, widget);
     }
+    describeControls();
 
     const auto order = focusOrder();
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(controls_.widget(order[i - 1]), controls_.widget(order[i]));
+}
+
+void Form1::describeControls()
+{
+    for (int n = 1; n <= 39; ++n) {
+        QWidget *picture = controls_.widget(image(n));
+        picture->setAccessibleName(pictureName(n));
+        picture->setAccessibleDescription(pictureDescription(n));
+    }
+    for (int k = 1; k <= 10; ++k)
+        describeProgressMark(controls_.widget(label(5 + k)), k, ControlFaceColor);
+    for (int letter = 0; letter < 4; ++letter)
+        describeAnswerOption(controls_.widget(option(4 + letter)), QString(QChar('A' + letter)), {});
 }
 
 void Form1::connectHandlers()

@@ -18,6 +18,7 @@ public:
 
 private:
     void createControls();
+    void describeControls();
     void connectHandlers();
 
     WidgetControls controls_;

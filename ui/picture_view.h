@@ -10,10 +10,15 @@ namespace quiz::ui {
 // decoded when it is painted, straight to the size it is drawn at, and let
 // go when the view is hidden: of the 39 views only a few are shown at once.
 class PictureView : public QWidget {
+    Q_OBJECT
+
 public:
     PictureView(const QString &resource, QWidget *parent);
 
     QString resource() const { return resource_; }
+    // The size in device pixels the picture was last decoded at; empty when
+    // it is not held.
+    QSize decodedSize() const { return scaled_.size(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,6 @@
 #include "ui/widget_controls.h"
 
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 
 #include <QAbstractButton>
@@ -30,6 +31,12 @@ void WidgetControls::setCaption(Control control, std::string_view caption)
         box->setTitle(text);
     else
         target->setWindowTitle(text);
+
+    // An answer option is read out with the answer beside it.
+    if (control >= Control::Label2 && control <= Control::Label5) {
+        const int letter = static_cast<int>(control) - static_cast<int>(Control::Label2);
+        describeAnswerOption(widget(option(4 + letter)), QString(QChar('A' + letter)), text);
+    }
 }
 
 void WidgetControls::setBackColor(Control control, Color color)
@@ -39,6 +46,10 @@ void WidgetControls::setBackColor(Control control, Color color)
     palette.setColor(target->backgroundRole(), toQColor(color));
     palette.setColor(QPalette::Button, toQColor(color));
     target->setPalette(palette);
+
+    // A progress mark says in words what its colour says.
+    if (control >= Control::Label6 && control <= Control::Label15)
+        describeProgressMark(target, static_cast<int>(control) - static_cast<int>(Control::Label5), color);
 }
 
 bool WidgetControls::value(Control option) const
