@@ -121,6 +121,7 @@ void AccessibilityTest::everyControlHasAName()
     QCOMPARE(accessible(widget("Command2"), QAccessible::Name), QString("ввод"));
     QCOMPARE(accessible(widget("Option2"), QAccessible::Name), QString("средний"));
     QCOMPARE(accessible(widget("Image15"), QAccessible::Name), QString("Рисунок к вопросу 1"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget("Image15"))->role(), QAccessible::Graphic);
 }
 
 void AccessibilityTest::answerOptionsReadTheirAnswer()

@@ -129,6 +129,7 @@ void Form1::createControls()
 
 void Form1::describeControls()
 {
+    announcePicturesAsGraphics();
     for (int n = 1; n <= 39; ++n) {
         QWidget *picture = controls_.widget(image(n));
         picture->setAccessibleName(pictureName(n));
