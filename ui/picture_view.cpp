@@ -1,5 +1,6 @@
 #include "ui/picture_view.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
@@ -16,7 +17,11 @@ void PictureView::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
     if (scaled_.size() != target) {
-        QImageReader reader(resource_);
+        // At the ordinary display size the build has already scaled it.
+        const QString prescaled = QString(resource_).replace(QLatin1String(":/pictures/"),
+                                                             QLatin1String(":/pictures/297/"));
+        const bool ordinary = target == QSize(297, 297) && QFile::exists(prescaled);
+        QImageReader reader(ordinary ? prescaled : resource_);
         reader.setScaledSize(target);
         QImage image = reader.read();
         if (image.size() != target) // a reader that cannot scale while decoding
