@@ -19,16 +19,16 @@ bool writeSvg(const QImage &icon, const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QByteArray svg = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ")
-                     + QByteArray::number(icon.width()) + ' ' + QByteArray::number(icon.height())
-                     + "\" shape-rendering=\"crispEdges\">\n";
+    QByteArray svg = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ") +
+                     QByteArray::number(icon.width()) + ' ' + QByteArray::number(icon.height()) +
+                     "\" shape-rendering=\"crispEdges\">\n";
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
             const QColor pixel = icon.pixelColor(x, y);
             if (pixel.alpha() < 128)
                 continue;
-            svg += "<rect x=\"" + QByteArray::number(x) + "\" y=\"" + QByteArray::number(y)
-                   + "\" width=\"1\" height=\"1\" fill=\"" + pixel.name().toLatin1() + "\"/>\n";
+            svg += "<rect x=\"" + QByteArray::number(x) + "\" y=\"" + QByteArray::number(y) +
+                   "\" width=\"1\" height=\"1\" fill=\"" + pixel.name().toLatin1() + "\"/>\n";
         }
     }
     svg += "</svg>\n";
@@ -44,7 +44,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: make_icons WINDOW_ICON.ico OUTPUT_DIR\n");
         return 2;
     }
-    const QImage icon = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
+    const QImage icon =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
     if (icon.isNull()) {
         std::fprintf(stderr, "make_icons: cannot read %s\n", argv[1]);
         return 1;
@@ -56,14 +57,17 @@ int main(int argc, char *argv[])
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("hicolor/%1x%1/apps").arg(size);
         out.mkpath(dir);
-        const QImage scaled = size % icon.width() == 0
-                                  ? icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                  : largest.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled =
+            size % icon.width() == 0
+                ? icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                : largest.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (!scaled.save(out.filePath(dir + '/' + kName + ".png"))) {
             std::fprintf(stderr, "make_icons: cannot write %dx%d\n", size, size);
             return 1;
         }
     }
     out.mkpath(QStringLiteral("hicolor/scalable/apps"));
-    return writeSvg(icon, out.filePath(QStringLiteral("hicolor/scalable/apps/") + kName + ".svg")) ? 0 : 1;
+    return writeSvg(icon, out.filePath(QStringLiteral("hicolor/scalable/apps/") + kName + ".svg"))
+               ? 0
+               : 1;
 }

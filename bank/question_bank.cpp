@@ -17,6 +17,7 @@ using enum Control;
 
 } // namespace
 
+// clang-format off
 constexpr std::array<QuestionRecord, kLevels * kQuestionsPerLevel> QuestionBank{{
     // Level 1, "простой"
     {1, 1, "Движение молекул называется…",
@@ -124,6 +125,7 @@ constexpr std::array<QuestionRecord, kLevels * kQuestionsPerLevel> QuestionBank{
      {"18 %", kTwentyPercent, "22 %", "24 %"},
      Image34, B},
 }};
+// clang-format on
 
 const QuestionRecord *FindQuestion(int level, int number)
 {

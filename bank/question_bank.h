@@ -37,7 +37,10 @@ constexpr Control answerLabel(AnswerLetter letter)
 }
 
 // The progress mark of question `number` of any level: Label6..Label15.
-constexpr Control progressMark(int number) { return label(5 + number); }
+constexpr Control progressMark(int number)
+{
+    return label(5 + number);
+}
 
 // The record of question `number` of `level`, or nullptr when there is none
 // (number outside 1..10 or level outside 1..3).

@@ -14,7 +14,10 @@
 
 namespace {
 
-QString probePath() { return QStringLiteral(WINDOW_PROBE); }
+QString probePath()
+{
+    return QStringLiteral(WINDOW_PROBE);
+}
 
 // Seconds from starting a process to its first painted frame.
 double startUp(const QString &which)
@@ -94,7 +97,8 @@ void PeakMemory(benchmark::State &state)
     double bare = 0;
     for (auto _ : state) {
         program = std::max(program, peakMiB(runProbe({QStringLiteral("play")})));
-        bare = std::max(bare, peakMiB(runProbe({QStringLiteral("memory"), QStringLiteral("bare")})));
+        bare =
+            std::max(bare, peakMiB(runProbe({QStringLiteral("memory"), QStringLiteral("bare")})));
         state.SetIterationTime(0.001);
     }
     state.counters["bare_MiB"] = bare;
@@ -106,7 +110,8 @@ void ExecutableSize(benchmark::State &state)
 {
     for (auto _ : state)
         state.SetIterationTime(0.001);
-    state.counters["MiB"] = double(QFileInfo(QStringLiteral(PROGRAM_PATH)).size()) / (1024.0 * 1024.0);
+    state.counters["MiB"] =
+        double(QFileInfo(QStringLiteral(PROGRAM_PATH)).size()) / (1024.0 * 1024.0);
 }
 
 } // namespace

@@ -100,7 +100,8 @@ int play()
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centreOf(form, name));
         QCoreApplication::processEvents();
         const qint64 micros = timer.nsecsElapsed() / 1000;
-        std::printf("click %s %lld %d\n", name, static_cast<long long>(micros), counter.paints - paintsBefore);
+        std::printf("click %s %lld %d\n", name, static_cast<long long>(micros),
+                    counter.paints - paintsBefore);
     };
 
     const char *const levels[] = {"Option1", "Option2", "Option3"};

@@ -11,6 +11,7 @@ namespace quiz {
 
 // Every control of the window. Numbered kinds are contiguous, so
 // label(6) and image(5) can be computed from a question's number.
+// clang-format off
 enum class Control : std::uint8_t {
     Form1,
     Frame1, Frame2, Frame3,
@@ -24,6 +25,7 @@ enum class Control : std::uint8_t {
     Image26, Image27, Image28, Image29, Image30, Image31, Image32, Image33,
     Image34, Image35, Image36, Image37, Image38, Image39,
 };
+// clang-format on
 
 inline constexpr int kControlCount = static_cast<int>(Control::Image39) + 1;
 
@@ -31,11 +33,26 @@ constexpr Control controlAt(Control first, int number)
 {
     return static_cast<Control>(static_cast<int>(first) + number - 1);
 }
-constexpr Control frame(int n) { return controlAt(Control::Frame1, n); }
-constexpr Control option(int n) { return controlAt(Control::Option1, n); }
-constexpr Control command(int n) { return controlAt(Control::Command1, n); }
-constexpr Control label(int n) { return controlAt(Control::Label1, n); }
-constexpr Control image(int n) { return controlAt(Control::Image1, n); }
+constexpr Control frame(int n)
+{
+    return controlAt(Control::Frame1, n);
+}
+constexpr Control option(int n)
+{
+    return controlAt(Control::Option1, n);
+}
+constexpr Control command(int n)
+{
+    return controlAt(Control::Command1, n);
+}
+constexpr Control label(int n)
+{
+    return controlAt(Control::Label1, n);
+}
+constexpr Control image(int n)
+{
+    return controlAt(Control::Image1, n);
+}
 
 // The object name of a control: its kind followed by its number.
 inline std::string controlName(Control control)
@@ -54,8 +71,8 @@ inline std::string controlName(Control control)
     };
     for (const Kind &kind : kinds) {
         if (control >= kind.first && control <= kind.last)
-            return kind.name
-                   + std::to_string(static_cast<int>(control) - static_cast<int>(kind.first) + 1);
+            return kind.name +
+                   std::to_string(static_cast<int>(control) - static_cast<int>(kind.first) + 1);
     }
     return "Form1";
 }

@@ -42,9 +42,18 @@ void TestRun::onCommand3Click()
     fields_.Score = {0, 0, 0};
 }
 
-void TestRun::onOption1Click() { chooseLevel(Control::Image2, Control::Image3, Control::Image4); }
-void TestRun::onOption2Click() { chooseLevel(Control::Image3, Control::Image2, Control::Image4); }
-void TestRun::onOption3Click() { chooseLevel(Control::Image4, Control::Image2, Control::Image3); }
+void TestRun::onOption1Click()
+{
+    chooseLevel(Control::Image2, Control::Image3, Control::Image4);
+}
+void TestRun::onOption2Click()
+{
+    chooseLevel(Control::Image3, Control::Image2, Control::Image4);
+}
+void TestRun::onOption3Click()
+{
+    chooseLevel(Control::Image4, Control::Image2, Control::Image3);
+}
 
 void TestRun::chooseLevel(Control shownPicture, Control hidden1, Control hidden2)
 {
@@ -75,7 +84,8 @@ void TestRun::onCommand2Click()
 
     // Show the question the counter has reached.
     for (int level = 1; level <= kLevels; ++level) {
-        if (const QuestionRecord *question = FindQuestion(level, fields_.QuestionCounter[level - 1]))
+        if (const QuestionRecord *question =
+                FindQuestion(level, fields_.QuestionCounter[level - 1]))
             ShowQuestion(controls_, *question);
     }
 

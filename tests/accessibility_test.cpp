@@ -48,7 +48,8 @@ private:
     {
         QWidget *target = widget(name);
         QVERIFY2(target, qPrintable(name));
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, target->mapTo(form.get(), target->rect().center()));
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                          target->mapTo(form.get(), target->rect().center()));
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -80,7 +81,10 @@ void AccessibilityTest::init()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
 
-void AccessibilityTest::cleanup() { form.reset(); }
+void AccessibilityTest::cleanup()
+{
+    form.reset();
+}
 
 void AccessibilityTest::progressMarksSayTheirVerdict()
 {
@@ -112,8 +116,8 @@ void AccessibilityTest::everyControlHasAName()
     click("Option2");
     click("Command2");
     for (QWidget *control : form->findChildren<QWidget *>()) {
-        if (control->objectName().isEmpty() || control->objectName() == "Label16"
-            || !control->isVisibleTo(form.get()))
+        if (control->objectName().isEmpty() || control->objectName() == "Label16" ||
+            !control->isVisibleTo(form.get()))
             continue;
         const QString name = accessible(control, QAccessible::Name);
         QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
@@ -121,7 +125,8 @@ void AccessibilityTest::everyControlHasAName()
     QCOMPARE(accessible(widget("Command2"), QAccessible::Name), QString("ввод"));
     QCOMPARE(accessible(widget("Option2"), QAccessible::Name), QString("средний"));
     QCOMPARE(accessible(widget("Image15"), QAccessible::Name), QString("Рисунок к вопросу 1"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(widget("Image15"))->role(), QAccessible::Graphic);
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget("Image15"))->role(),
+             QAccessible::Graphic);
 }
 
 void AccessibilityTest::answerOptionsReadTheirAnswer()
@@ -131,7 +136,8 @@ void AccessibilityTest::answerOptionsReadTheirAnswer()
     click("Option3");
     click("Command2");
     for (int letter = 0; letter < 4; ++letter) {
-        const QString answer = qobject_cast<QLabel *>(widget(QString("Label%1").arg(2 + letter)))->text();
+        const QString answer =
+            qobject_cast<QLabel *>(widget(QString("Label%1").arg(2 + letter)))->text();
         QCOMPARE(accessible(widget(QString("Option%1").arg(4 + letter)), QAccessible::Name),
                  QString(QChar('A' + letter)) + ": " + answer);
     }
@@ -146,15 +152,21 @@ void AccessibilityTest::picturesDescribeTheirData_data()
     QTest::newRow("Image12") << QStringList{"Q = ΔU + A"};
     QTest::newRow("Image14") << QStringList{"T1 = 200 К", "T2 = 20 К"};
     QTest::newRow("Image19") << QStringList{"чугуна 540 Дж/(кг·°C)", "стали 500 Дж/(кг·°C)"};
-    QTest::newRow("Image20") << QStringList{"−50, 0, 50, 100", "AB", "BC", "CD", "DE: температура не меняется, 100 °C"};
+    QTest::newRow("Image20") << QStringList{"−50, 0, 50, 100", "AB", "BC", "CD",
+                                            "DE: температура не меняется, 100 °C"};
     QTest::newRow("Image24") << QStringList{"17,2 МДж", "2 кг", "q = 43 МДж/кг"};
-    QTest::newRow("Image26") << QStringList{"Стакан 1: 100 °C", "стакан 2: 373 К", "стакан 3: 212 °F"};
+    QTest::newRow("Image26") << QStringList{"Стакан 1: 100 °C", "стакан 2: 373 К",
+                                            "стакан 3: 212 °F"};
     QTest::newRow("Image29") << QStringList{"0,5 ккал", "2100 Дж"};
     QTest::newRow("Image30") << QStringList{"точки 1 до точки 2", "в точке 3", "до точки 4"};
-    QTest::newRow("Image31") << QStringList{"Прямая 1", "самая пологая", "4, фиолетовая, самая крутая"};
-    QTest::newRow("Image32") << QStringList{"p = 3 кПа", "точки А при V = 1 м³", "точки В при V = 4 м³"};
-    QTest::newRow("Image33") << QStringList{"впуск воздуха", "адиабатное сжатие (впрыск топлива)", "рабочий ход", "выпуск"};
-    QTest::newRow("Image34") << QStringList{"20 л бензина за 1 ч", "q = 46 МДж/кг", "ρ = 700 кг/м³", "36 кВт"};
+    QTest::newRow("Image31") << QStringList{"Прямая 1", "самая пологая",
+                                            "4, фиолетовая, самая крутая"};
+    QTest::newRow("Image32") << QStringList{"p = 3 кПа", "точки А при V = 1 м³",
+                                            "точки В при V = 4 м³"};
+    QTest::newRow("Image33") << QStringList{"впуск воздуха", "адиабатное сжатие (впрыск топлива)",
+                                            "рабочий ход", "выпуск"};
+    QTest::newRow("Image34") << QStringList{"20 л бензина за 1 ч", "q = 46 МДж/кг", "ρ = 700 кг/м³",
+                                            "36 кВт"};
     QTest::newRow("Image37") << QStringList{"оценка — 4"};
 }
 
@@ -163,7 +175,8 @@ void AccessibilityTest::picturesDescribeTheirData()
     QFETCH(QStringList, mentions);
     QWidget *picture = widget(QTest::currentDataTag());
     QVERIFY(picture);
-    const QString text = accessible(picture, QAccessible::Name) + " " + accessible(picture, QAccessible::Description);
+    const QString text = accessible(picture, QAccessible::Name) + " " +
+                         accessible(picture, QAccessible::Description);
     for (const QString &mention : mentions)
         QVERIFY2(text.contains(mention), qPrintable(mention + " not in: " + text));
 }
@@ -180,7 +193,9 @@ void AccessibilityTest::wholeRunByKeyboard()
 {
     QFETCH(int, level);
     QFETCH(QString, grade);
-    auto is = [](const QString &name) { return [name](const QString &focus) { return focus == name; }; };
+    auto is = [](const QString &name) {
+        return [name](const QString &focus) { return focus == name; };
+    };
     auto inGroup = [](int first, int last) {
         return [first, last](const QString &focus) {
             const int n = focus.startsWith("Option") ? focus.mid(6).toInt() : 0;
@@ -193,11 +208,14 @@ void AccessibilityTest::wholeRunByKeyboard()
     auto select = [&](int wanted) {
         const bool row = wanted <= 3;
         key(Qt::Key_Space);
-        for (int presses = 0; presses < 4 && focused() != QString("Option%1").arg(wanted); ++presses) {
+        for (int presses = 0; presses < 4 && focused() != QString("Option%1").arg(wanted);
+             ++presses) {
             const bool forward = focused().mid(6).toInt() < wanted;
-            key(row ? (forward ? Qt::Key_Right : Qt::Key_Left) : (forward ? Qt::Key_Down : Qt::Key_Up));
+            key(row ? (forward ? Qt::Key_Right : Qt::Key_Left)
+                    : (forward ? Qt::Key_Down : Qt::Key_Up));
         }
-        return qobject_cast<QAbstractButton *>(widget(QString("Option%1").arg(wanted)))->isChecked();
+        return qobject_cast<QAbstractButton *>(widget(QString("Option%1").arg(wanted)))
+            ->isChecked();
     };
 
     QVERIFY(tabTo(is("Command3")));
@@ -211,13 +229,15 @@ void AccessibilityTest::wholeRunByKeyboard()
     key(Qt::Key_Space);
 
     for (int k = 1; k <= 10; ++k) {
-        QCOMPARE(form->childAt(kPictureCentre)->objectName(), QString("Image%1").arg(4 + 10 * (level - 1) + k));
+        QCOMPARE(form->childAt(kPictureCentre)->objectName(),
+                 QString("Image%1").arg(4 + 10 * (level - 1) + k));
         key(Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY(tabTo(inGroup(4, 7)));
         QVERIFY(select(4 + (kKey[level - 1][k - 1] - 'A')));
         QVERIFY(tabTo(is("Command2")));
         key(Qt::Key_Space);
-        QCOMPARE(widget(QString("Label%1").arg(5 + k))->toolTip(), QString("Вопрос %1: верно").arg(k));
+        QCOMPARE(widget(QString("Label%1").arg(5 + k))->toolTip(),
+                 QString("Вопрос %1: верно").arg(k));
     }
 
     QCOMPARE(form->childAt(kPictureCentre)->objectName(), QString("Image39"));

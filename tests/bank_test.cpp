@@ -10,7 +10,10 @@ using quiz::test::TableControls;
 
 namespace {
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 bool hasLatinLetter(const QString &s)
 {
@@ -119,7 +122,10 @@ void BankTest::textsFollowTheWritingRules()
     for (const QuestionRecord &record : QuestionBank) {
         const QString question = text(record.QuestionText);
         const QByteArray where = QStringLiteral("level %1 question %2: %3")
-                                     .arg(record.Level).arg(record.Number).arg(question).toUtf8();
+                                     .arg(record.Level)
+                                     .arg(record.Number)
+                                     .arg(question)
+                                     .toUtf8();
         QVERIFY2(question.size() >= 22 && question.size() <= 87, where);
         QVERIFY2(!question.contains(QLatin1String("...")), where);
         QVERIFY2(!hasLatinLetter(question), where);
@@ -174,7 +180,8 @@ void BankTest::showQuestionReplacesTextsAndKeepsTheSelection()
     const QuestionRecord &shown = *FindQuestion(3, 4);
     QCOMPARE(window.at(Control::Label1).caption, std::string(shown.QuestionText));
     for (int letter = 0; letter < 4; ++letter)
-        QCOMPARE(window.at(label(2 + letter)).caption, std::string(shown.AnswerTexts[size_t(letter)]));
+        QCOMPARE(window.at(label(2 + letter)).caption,
+                 std::string(shown.AnswerTexts[size_t(letter)]));
     QVERIFY(window.at(Control::Label8).visible && window.at(Control::Label9).visible);
     QVERIFY(window.at(Control::Image27).visible && window.at(Control::Image28).visible);
     QCOMPARE(window.topPicture(), Control::Image28);

@@ -36,7 +36,10 @@ void startRun(TestRun &run, TableControls &window, int level)
     run.onCommand2Click();
 }
 
-Control letterOption(QChar letter) { return option(4 + (letter.unicode() - 'A')); }
+Control letterOption(QChar letter)
+{
+    return option(4 + (letter.unicode() - 'A'));
+}
 
 // Which of the listed controls are visible, as a compact string.
 QString visibleOf(const TableControls &window, int firstImage, int lastImage)
@@ -95,15 +98,22 @@ void EngineTest::wholeRun_data()
     QTest::addColumn<QString>("gradePictures"); // shown after "оценка"
 
     QTest::newRow("level 1, all right") << 1 << kKey[0] << "++++++++++" << 10 << "35 36";
-    QTest::newRow("level 1, holding D") << 1 << "DDDDDDDDDD" << "x+x+x+xxxx" << 3 << "35";
-    QTest::newRow("level 1, nothing selected") << 1 << "----------" << "xxxxxxxxxx" << 0 << "35";
-    QTest::newRow("level 1, 8 right") << 1 << "ADCDBDACAB" << "++++++++xx" << 8 << "35 36";
+    QTest::newRow("level 1, holding D") << 1 << "DDDDDDDDDD"
+                                        << "x+x+x+xxxx" << 3 << "35";
+    QTest::newRow("level 1, nothing selected") << 1 << "----------"
+                                               << "xxxxxxxxxx" << 0 << "35";
+    QTest::newRow("level 1, 8 right") << 1 << "ADCDBDACAB"
+                                      << "++++++++xx" << 8 << "35 36";
     QTest::newRow("level 2, all right") << 2 << kKey[1] << "++++++++++" << 10 << "35 37";
-    QTest::newRow("level 2, 7 right") << 2 << "BACDBDAAAA" << "+++++++xxx" << 7 << "35 36";
-    QTest::newRow("level 2, holding B") << 2 << "BBBBBBBBBB" << "+xxx+xxx+x" << 3 << "35";
+    QTest::newRow("level 2, 7 right") << 2 << "BACDBDAAAA"
+                                      << "+++++++xxx" << 7 << "35 36";
+    QTest::newRow("level 2, holding B") << 2 << "BBBBBBBBBB"
+                                        << "+xxx+xxx+x" << 3 << "35";
     QTest::newRow("level 3, all right") << 3 << kKey[2] << "++++++++++" << 10 << "35 38";
-    QTest::newRow("level 3, 8 right") << 3 << "CBDCACABAA" << "++++++++xx" << 8 << "35 37";
-    QTest::newRow("level 3, all wrong") << 3 << "DCADBDBCAC" << "xxxxxxxxxx" << 0 << "35";
+    QTest::newRow("level 3, 8 right") << 3 << "CBDCACABAA"
+                                      << "++++++++xx" << 8 << "35 37";
+    QTest::newRow("level 3, all wrong") << 3 << "DCADBDBCAC"
+                                        << "xxxxxxxxxx" << 0 << "35";
 }
 
 void EngineTest::wholeRun()
@@ -254,7 +264,7 @@ void EngineTest::leftoverSelectionIsJudgedAsTheFirstAnswer()
     run.onCommand2Click(); // "A" is right for question 1 of level 1
     QCOMPARE(window.at(progressMark(1)).backColor, MarkColorCorrect);
     QVERIFY(window.value(Control::Option4)); // still selected for question 2
-    run.onCommand2Click(); // ...and judged again: question 2 wants "D"
+    run.onCommand2Click();                   // ...and judged again: question 2 wants "D"
     QCOMPARE(window.at(progressMark(2)).backColor, MarkColorWrong);
     QCOMPARE(int(run.fields().Score[0]), 1);
 }

@@ -115,21 +115,25 @@ JpegFrame readJpegFrame(const QByteArray &data)
         const QByteArray segment = data.mid(pos + 4, length - 2);
 
         if (firstSegment) {
-            if (marker != 0xE0 || segment.size() < 12 || !segment.startsWith(QByteArray("JFIF\0", 5)))
+            if (marker != 0xE0 || segment.size() < 12 ||
+                !segment.startsWith(QByteArray("JFIF\0", 5)))
                 return fail(QStringLiteral("APP0 JFIF does not follow SOI"));
             if (byteAt(segment, 5) != 1 || byteAt(segment, 6) != 1)
                 return fail(QStringLiteral("JFIF version is %1.%2, not 1.01")
-                                .arg(byteAt(segment, 5)).arg(byteAt(segment, 6), 2, 10, QLatin1Char('0')));
+                                .arg(byteAt(segment, 5))
+                                .arg(byteAt(segment, 6), 2, 10, QLatin1Char('0')));
             if (byteAt(segment, 7) != 1)
-                return fail(QStringLiteral("JFIF density units are %1, not dots per inch").arg(byteAt(segment, 7)));
+                return fail(QStringLiteral("JFIF density units are %1, not dots per inch")
+                                .arg(byteAt(segment, 7)));
             if (bigEndian16(segment, 8) != 96 || bigEndian16(segment, 10) != 96)
                 return fail(QStringLiteral("density is %1 x %2, not 96 x 96")
-                                .arg(bigEndian16(segment, 8)).arg(bigEndian16(segment, 10)));
+                                .arg(bigEndian16(segment, 8))
+                                .arg(bigEndian16(segment, 10)));
             firstSegment = false;
         }
 
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF
-                             && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool isFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (isFrame) {
             ++frames;
             if (marker != 0xC0)
@@ -154,8 +158,7 @@ JpegFrame readJpegFrame(const QByteArray &data)
 
 } // namespace
 
-class PictureFormatTest : public QObject
-{
+class PictureFormatTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -192,7 +195,8 @@ private slots:
             const QByteArray data = readPicture(name);
             QVERIFY2(!data.isEmpty(), qPrintable(name + QStringLiteral(" is missing or empty")));
             const QString same = seen.value(data);
-            QVERIFY2(same.isEmpty(), qPrintable(name + QStringLiteral(" is the same file as ") + same));
+            QVERIFY2(same.isEmpty(),
+                     qPrintable(name + QStringLiteral(" is the same file as ") + same));
             seen.insert(data, name);
         }
     }
@@ -215,8 +219,8 @@ private slots:
         const qint64 imageSize = littleEndian32(ico, 14);
         const qint64 offset = littleEndian32(ico, 18);
 
-        const qint64 xorSize = 32 * 32 / 2;   // 16 bytes per row, already a multiple of 4
-        const qint64 andSize = 32 * 4;        // 32 bits per row, padded to 4 bytes
+        const qint64 xorSize = 32 * 32 / 2; // 16 bytes per row, already a multiple of 4
+        const qint64 andSize = 32 * 4;      // 32 bits per row, padded to 4 bytes
         const qint64 needed = 40 + 16 * 4 + xorSize + andSize;
         QVERIFY(imageSize >= needed);
         QVERIFY(offset + imageSize <= ico.size());
@@ -236,10 +240,11 @@ private slots:
         };
         for (int i = 0; i < 16; ++i) {
             const qint64 at = offset + 40 + 4 * i;
-            const quint32 rgb = quint32(byteAt(ico, at + 2)) << 16 | quint32(byteAt(ico, at + 1)) << 8
-                                | quint32(byteAt(ico, at));
+            const quint32 rgb = quint32(byteAt(ico, at + 2)) << 16 |
+                                quint32(byteAt(ico, at + 1)) << 8 | quint32(byteAt(ico, at));
             QVERIFY2(rgb == palette[i], qPrintable(QStringLiteral("palette entry %1 is %2")
-                                                       .arg(i).arg(rgb, 6, 16, QLatin1Char('0'))));
+                                                       .arg(i)
+                                                       .arg(rgb, 6, 16, QLatin1Char('0'))));
         }
 
         // AND mask: 1 = transparent, 0 = opaque; the icon needs both.

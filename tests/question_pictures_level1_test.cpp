@@ -18,7 +18,10 @@ namespace {
 
 constexpr int kLevel = 1;
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 const QuestionRecord &question(int number)
 {
@@ -31,8 +34,8 @@ const QuestionRecord &question(int number)
 // The source of the picture the window shows with the question.
 SvgSource pictureOf(const QuestionRecord &record)
 {
-    return SvgSource(QStringLiteral(ART_DIR "/") + QString::fromStdString(controlName(record.Picture))
-                     + QStringLiteral(".svg"));
+    return SvgSource(QStringLiteral(ART_DIR "/") +
+                     QString::fromStdString(controlName(record.Picture)) + QStringLiteral(".svg"));
 }
 
 QString dataText(const SvgSource &source, const QString &id)
@@ -62,7 +65,10 @@ QString optionsStating(const QuestionRecord &record, double value)
     return letters;
 }
 
-QString letterOf(AnswerLetter letter) { return QString(QLatin1Char(char('A' + int(letter)))); }
+QString letterOf(AnswerLetter letter)
+{
+    return QString(QLatin1Char(char('A' + int(letter))));
+}
 
 } // namespace
 
@@ -114,7 +120,8 @@ void QuestionPicturesLevel1Test::spannerHeatMatchesKey()
 
     // The mass is given by the question, not by the picture.
     const QRegularExpressionMatch mass =
-        QRegularExpression(QStringLiteral(u"массой (\\d+(?:,\\d+)?) кг")).match(text(record.QuestionText));
+        QRegularExpression(QStringLiteral(u"массой (\\d+(?:,\\d+)?) кг"))
+            .match(text(record.QuestionText));
     QVERIFY(mass.hasMatch());
     const double m = numbersIn(mass.captured(1)).first();
     QCOMPARE(m, 1.0);
@@ -154,11 +161,12 @@ void QuestionPicturesLevel1Test::idealEfficiencyMatchesKey()
     QCOMPARE(cold, QStringLiteral(u"T2 = 20 \u041a"));
 
     // The heat comes in from the upper temperature: the hotter one is drawn on top.
-    QVERIFY(source.byId(QStringLiteral("T1"))->number(QStringLiteral("y"))
-            < source.byId(QStringLiteral("T2"))->number(QStringLiteral("y")));
+    QVERIFY(source.byId(QStringLiteral("T1"))->number(QStringLiteral("y")) <
+            source.byId(QStringLiteral("T2"))->number(QStringLiteral("y")));
     QVERIFY(valueOf(hot) > valueOf(cold));
 
-    const double efficiency = (valueOf(hot) - valueOf(cold)) / valueOf(hot) * 100; // ideal engine, in %
+    const double efficiency =
+        (valueOf(hot) - valueOf(cold)) / valueOf(hot) * 100; // ideal engine, in %
     QCOMPARE(optionsStating(record, efficiency), letterOf(record.Correct));
 }
 

@@ -31,7 +31,8 @@ const quiz::QuestionRecord &question(int number)
 SvgSource pictureOf(int number)
 {
     const std::string name = quiz::controlName(question(number).Picture);
-    return SvgSource(QStringLiteral(ART_DIR "/") + QString::fromStdString(name) + QStringLiteral(".svg"));
+    return SvgSource(QStringLiteral(ART_DIR "/") + QString::fromStdString(name) +
+                     QStringLiteral(".svg"));
 }
 
 QString answerText(const quiz::QuestionRecord &record, int index)
@@ -96,26 +97,43 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("text");
-        QTest::newRow("cast iron: name") << 5 << "iron-name" << "чугун";
-        QTest::newRow("cast iron: heat capacity") << 5 << "iron-c" << "c = 540 Дж/(кг·°C)";
-        QTest::newRow("steel: name") << 5 << "steel-name" << "сталь";
-        QTest::newRow("steel: heat capacity") << 5 << "steel-c" << "c = 500 Дж/(кг·°C)";
-        QTest::newRow("curve: temperature axis") << 6 << "axis-temperature" << "t °C";
-        QTest::newRow("curve: time axis") << 6 << "axis-time" << "t, ч";
-        QTest::newRow("curve: mark -50") << 6 << "tick-minus-50" << "−50";
-        QTest::newRow("curve: mark 0") << 6 << "tick-0" << "0";
-        QTest::newRow("curve: mark 50") << 6 << "tick-50" << "50";
-        QTest::newRow("curve: mark 100") << 6 << "tick-100" << "100";
+        QTest::newRow("cast iron: name") << 5 << "iron-name"
+                                         << "чугун";
+        QTest::newRow("cast iron: heat capacity") << 5 << "iron-c"
+                                                  << "c = 540 Дж/(кг·°C)";
+        QTest::newRow("steel: name") << 5 << "steel-name"
+                                     << "сталь";
+        QTest::newRow("steel: heat capacity") << 5 << "steel-c"
+                                              << "c = 500 Дж/(кг·°C)";
+        QTest::newRow("curve: temperature axis") << 6 << "axis-temperature"
+                                                 << "t °C";
+        QTest::newRow("curve: time axis") << 6 << "axis-time"
+                                          << "t, ч";
+        QTest::newRow("curve: mark -50") << 6 << "tick-minus-50"
+                                         << "−50";
+        QTest::newRow("curve: mark 0") << 6 << "tick-0"
+                                       << "0";
+        QTest::newRow("curve: mark 50") << 6 << "tick-50"
+                                        << "50";
+        QTest::newRow("curve: mark 100") << 6 << "tick-100"
+                                         << "100";
         for (const char *letter : {"A", "B", "C", "D", "E"}) {
             QTest::addRow("curve: point %s", letter)
-                << 6 << QStringLiteral("label-") + QLatin1String(letter) << QString::fromLatin1(letter);
+                << 6 << QStringLiteral("label-") + QLatin1String(letter)
+                << QString::fromLatin1(letter);
         }
-        QTest::newRow("engine: valves") << 9 << "valves-closed" << "оба клапана закрыты";
-        QTest::newRow("tractor: work") << 10 << "work" << "A = 17,2 МДж";
-        QTest::newRow("tractor: fuel") << 10 << "fuel" << "дизельное топливо";
-        QTest::newRow("tractor: fuel mass") << 10 << "fuel-mass" << "m = 2 кг";
-        QTest::newRow("tractor: heat of combustion") << 10 << "fuel-heat" << "q = 43 МДж/кг";
-        QTest::newRow("tractor: unknown") << 10 << "unknown" << "μ - ?";
+        QTest::newRow("engine: valves") << 9 << "valves-closed"
+                                        << "оба клапана закрыты";
+        QTest::newRow("tractor: work") << 10 << "work"
+                                       << "A = 17,2 МДж";
+        QTest::newRow("tractor: fuel") << 10 << "fuel"
+                                       << "дизельное топливо";
+        QTest::newRow("tractor: fuel mass") << 10 << "fuel-mass"
+                                            << "m = 2 кг";
+        QTest::newRow("tractor: heat of combustion") << 10 << "fuel-heat"
+                                                     << "q = 43 МДж/кг";
+        QTest::newRow("tractor: unknown") << 10 << "unknown"
+                                          << "μ - ?";
     }
     void dataTexts()
     {
@@ -136,7 +154,8 @@ private slots:
         const double steel = numberOf(picture, QStringLiteral("steel-c"));
         QVERIFY(iron > 0 && steel > 0);
         QVERIFY(iron != steel);
-        const QString faster = steel < iron ? QStringLiteral("стальное") : QStringLiteral("чугунное");
+        const QString faster =
+            steel < iron ? QStringLiteral("стальное") : QStringLiteral("чугунное");
         expectOnlyCorrect(5, [&](const QString &answer) { return answer == faster; });
     }
 
@@ -152,9 +171,11 @@ private slots:
 
         // The tick labels stand at their ticks.
         for (const auto &label : picture.byClass(QStringLiteral("tick-label-x")))
-            QCOMPARE(qRound(time.valueAt(label.number(QStringLiteral("x")))), qRound(numbersIn(label.text).value(0)));
+            QCOMPARE(qRound(time.valueAt(label.number(QStringLiteral("x")))),
+                     qRound(numbersIn(label.text).value(0)));
         for (const auto &label : picture.byClass(QStringLiteral("tick-label-y"))) {
-            const double middle = label.number(QStringLiteral("y")) - 11; // baseline to middle of the digits
+            const double middle =
+                label.number(QStringLiteral("y")) - 11; // baseline to middle of the digits
             QVERIFY(qAbs(temperature.valueAt(middle) - numbersIn(label.text).value(0)) < 5);
         }
 
@@ -169,12 +190,15 @@ private slots:
             QCOMPARE(line[i], *point);
             const auto label = picture.byId(QStringLiteral("label-") + names[i]);
             QVERIFY(label);
-            const QPointF at(label->number(QStringLiteral("x")), label->number(QStringLiteral("y")));
-            QVERIFY2(QLineF(at, *point).length() < 60, qPrintable(names[i] + QStringLiteral(" is far from its point")));
+            const QPointF at(label->number(QStringLiteral("x")),
+                             label->number(QStringLiteral("y")));
+            QVERIFY2(QLineF(at, *point).length() < 60,
+                     qPrintable(names[i] + QStringLiteral(" is far from its point")));
             values << QPointF(time.valueAt(point->x()), temperature.valueAt(point->y()));
             QVERIFY2(qAbs(values[i].y() - expectedTemperatures[i]) < 0.5, qPrintable(names[i]));
             if (i > 0)
-                QVERIFY2(values[i].x() > values[i - 1].x(), qPrintable(names[i] + QStringLiteral(" is not later")));
+                QVERIFY2(values[i].x() > values[i - 1].x(),
+                         qPrintable(names[i] + QStringLiteral(" is not later")));
         }
 
         QStringList levels;
@@ -198,15 +222,15 @@ private slots:
     void tractorEfficiency()
     {
         const SvgSource picture = pictureOf(10);
-        const double work = numberOf(picture, QStringLiteral("work"));       // МДж
-        const double mass = numberOf(picture, QStringLiteral("fuel-mass"));  // кг
-        const double heat = numberOf(picture, QStringLiteral("fuel-heat"));  // МДж/кг
+        const double work = numberOf(picture, QStringLiteral("work"));      // МДж
+        const double mass = numberOf(picture, QStringLiteral("fuel-mass")); // кг
+        const double heat = numberOf(picture, QStringLiteral("fuel-heat")); // МДж/кг
         QVERIFY(work > 0 && mass > 0 && heat > 0);
         const double percent = work / (heat * mass) * 100;
         expectOnlyCorrect(10, [&](const QString &answer) {
             const QList<double> numbers = numbersIn(answer);
-            return answer.endsWith(QStringLiteral(" %")) && numbers.size() == 1
-                   && qAbs(numbers.first() - percent) < 0.05;
+            return answer.endsWith(QStringLiteral(" %")) && numbers.size() == 1 &&
+                   qAbs(numbers.first() - percent) < 0.05;
         });
     }
 };

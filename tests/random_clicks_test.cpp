@@ -34,7 +34,8 @@ QStringList questionTexts(int level, int number)
     QStringList texts;
     if (!question)
         return texts;
-    texts << QString::fromUtf8(question->QuestionText.data(), qsizetype(question->QuestionText.size()));
+    texts << QString::fromUtf8(question->QuestionText.data(),
+                               qsizetype(question->QuestionText.size()));
     for (std::string_view answer : question->AnswerTexts)
         texts << QString::fromUtf8(answer.data(), qsizetype(answer.size()));
     return texts;
@@ -173,7 +174,8 @@ private:
             QWidget *widget = widgets_.value(c.name);
             if (!widget)
                 return c.name + " is missing";
-            auto differs = [&](const char *what, auto actual, auto expected) -> std::optional<QString> {
+            auto differs = [&](const char *what, auto actual,
+                               auto expected) -> std::optional<QString> {
                 if (actual == expected)
                     return std::nullopt;
                 return QString("%1 %2: window %3, model %4")
@@ -182,14 +184,16 @@ private:
             std::optional<QString> found;
             if ((found = differs("visible", !widget->isHidden(), c.visible)))
                 return found;
-            if ((found = differs("enabled", !widget->testAttribute(Qt::WA_ForceDisabled), c.enabled)))
+            if ((found =
+                     differs("enabled", !widget->testAttribute(Qt::WA_ForceDisabled), c.enabled)))
                 return found;
             if ((found = differs("geometry", widget->geometry(), c.rect)))
                 return found;
             if (auto *label = qobject_cast<QLabel *>(widget)) {
                 if ((found = differs("caption", label->text(), c.caption)))
                     return found;
-                if ((found = differs("back colour", label->palette().color(QPalette::Window), c.back)))
+                if ((found =
+                         differs("back colour", label->palette().color(QPalette::Window), c.back)))
                     return found;
             } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
                 if ((found = differs("caption", button->text(), c.caption)))
@@ -206,8 +210,8 @@ private:
             return QString("picture on top: window %1, model %2").arg(onTop, model_.pictureOnTop());
         const quiz::RunFields &fields = form_->fields();
         for (int level = 0; level < 3; ++level) {
-            if (fields.QuestionCounter[size_t(level)] != model_.counters[size_t(level)]
-                || fields.Score[size_t(level)] != model_.scores[size_t(level)])
+            if (fields.QuestionCounter[size_t(level)] != model_.counters[size_t(level)] ||
+                fields.Score[size_t(level)] != model_.scores[size_t(level)])
                 return QString("fields of level %1: window %2/%3, model %4/%5")
                     .arg(level + 1)
                     .arg(fields.QuestionCounter[size_t(level)])
@@ -273,12 +277,15 @@ Sequence shorten(Sequence actions, const QString &difference)
 // any control (hidden or disabled ones too), a random point or a new size.
 Action randomAction(std::mt19937 &random, const Session &session)
 {
-    auto below = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+    auto below = [&random](int n) {
+        return int(std::uniform_int_distribution<int>(0, n - 1)(random));
+    };
     const int roll = below(100);
     Action action;
     if (roll < 55) {
         const QStringList clickable = session.model().clickable();
-        action.control = clickable.isEmpty() ? QString("Command3") : clickable[below(int(clickable.size()))];
+        action.control =
+            clickable.isEmpty() ? QString("Command3") : clickable[below(int(clickable.size()))];
     } else if (roll < 80) {
         const auto &all = session.model().controls();
         action.control = all[below(int(all.size()))].name;
@@ -344,18 +351,22 @@ void RandomClicksTest::randomSequences()
         for (int i = 0; i < kSequenceLength && done < gActions; ++i, ++done) {
             const Action action = randomAction(random, session);
             actions << action;
-            const bool grading = action.type == Action::Click && action.control == "Command1"
-                                 && session.model().clickable().contains("Command1");
+            const bool grading = action.type == Action::Click && action.control == "Command1" &&
+                                 session.model().clickable().contains("Command1");
             if (const std::optional<QString> difference = session.apply(action)) {
                 const Sequence shortest = shorten(actions, *difference);
                 QFAIL(qPrintable(QString("seed %1, sequence %2, action %3: %4\nshortened: %5")
-                                     .arg(gSeed).arg(sequences).arg(i).arg(*difference, describe(shortest))));
+                                     .arg(gSeed)
+                                     .arg(sequences)
+                                     .arg(i)
+                                     .arg(*difference, describe(shortest))));
             }
             gradings += grading;
         }
         ++sequences;
     }
-    qInfo("%lld actions in %d sequences, %d runs graded (seed %u)", done, sequences, gradings, gSeed);
+    qInfo("%lld actions in %d sequences, %d runs graded (seed %u)", done, sequences, gradings,
+          gSeed);
 }
 
 int main(int argc, char *argv[])

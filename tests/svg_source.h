@@ -35,7 +35,9 @@ struct SvgElement {
     double number(const QString &name) const { return attributes.value(name).toDouble(); }
     bool hasClass(const QString &name) const
     {
-        return attributes.value(QStringLiteral("class")).split(' ', Qt::SkipEmptyParts).contains(name);
+        return attributes.value(QStringLiteral("class"))
+            .split(' ', Qt::SkipEmptyParts)
+            .contains(name);
     }
 };
 
@@ -111,7 +113,8 @@ public:
     {
         for (const SvgElement &element : byClass(QStringLiteral("point"))) {
             if (element.attribute(QStringLiteral("data-name")) == name)
-                return QPointF(element.number(QStringLiteral("cx")), element.number(QStringLiteral("cy")));
+                return QPointF(element.number(QStringLiteral("cx")),
+                               element.number(QStringLiteral("cy")));
         }
         return std::nullopt;
     }
@@ -124,12 +127,14 @@ public:
             if (element.attribute(QStringLiteral("data-name")) != name)
                 continue;
             if (element.tag == QLatin1String("line")) {
-                points << QPointF(element.number(QStringLiteral("x1")), element.number(QStringLiteral("y1")))
-                       << QPointF(element.number(QStringLiteral("x2")), element.number(QStringLiteral("y2")));
+                points << QPointF(element.number(QStringLiteral("x1")),
+                                  element.number(QStringLiteral("y1")))
+                       << QPointF(element.number(QStringLiteral("x2")),
+                                  element.number(QStringLiteral("y2")));
             } else {
-                const QStringList values = element.attribute(QStringLiteral("points"))
-                                               .split(QRegularExpression(QStringLiteral("[\\s,]+")),
-                                                      Qt::SkipEmptyParts);
+                const QStringList values =
+                    element.attribute(QStringLiteral("points"))
+                        .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
                 for (qsizetype i = 0; i + 1 < values.size(); i += 2)
                     points << QPointF(values[i].toDouble(), values[i + 1].toDouble());
             }
@@ -163,8 +168,9 @@ public:
         const bool horizontal = orientation == Qt::Horizontal;
         const QString tickClass = horizontal ? QStringLiteral("tick-x") : QStringLiteral("tick-y");
         for (const SvgElement &tick : source.byClass(tickClass)) {
-            ticks_ << qMakePair(tick.number(horizontal ? QStringLiteral("x1") : QStringLiteral("y1")),
-                                tick.number(QStringLiteral("data-value")));
+            ticks_ << qMakePair(
+                tick.number(horizontal ? QStringLiteral("x1") : QStringLiteral("y1")),
+                tick.number(QStringLiteral("data-value")));
         }
     }
 

@@ -16,14 +16,17 @@ const char *const kKey[] = {"ADCDBDACBA", "BACDBDACBD", "CBDCACABDB"};
 // (11: the level never gives it).
 const int kLeastFor[3][3] = {{8, 11, 11}, {5, 8, 11}, {4, 7, 9}};
 
-QString name(const char *kind, int number) { return QString::fromLatin1(kind) + QString::number(number); }
+QString name(const char *kind, int number)
+{
+    return QString::fromLatin1(kind) + QString::number(number);
+}
 
 } // namespace
 
 WindowModel::WindowModel(QuestionTexts texts) : texts_(std::move(texts))
 {
-    auto add = [this](QString controlName, Kind kind, QString container, QRect rect, QString caption,
-                      QColor back) {
+    auto add = [this](QString controlName, Kind kind, QString container, QRect rect,
+                      QString caption, QColor back) {
         index_.insert(controlName, controls_.size());
         topFirst_[container].prepend(controlName);
         controls_.append({controlName, kind, container, rect, true, true, caption, back, false});
@@ -32,28 +35,37 @@ WindowModel::WindowModel(QuestionTexts texts) : texts_(std::move(texts))
     for (int n = 1; n <= 4; ++n)
         add(name("Image", n), Kind::Image, "Form1", {16, 88, 297, 297}, {}, kWindow);
     for (int k = 2; k <= 10; ++k)
-        add(name("Label", 5 + k), Kind::Label, "Form1", {40 + 72 * (k - 1), 480, 73, 25}, QString::number(k), kFace);
+        add(name("Label", 5 + k), Kind::Label, "Form1", {40 + 72 * (k - 1), 480, 73, 25},
+            QString::number(k), kFace);
     for (int n = 5; n <= 39; ++n)
         add(name("Image", n), Kind::Image, "Form1", {16, 88, 297, 297}, {}, kWindow);
     add("Label6", Kind::Label, "Form1", {40, 480, 73, 25}, "1", kFace);
-    add("Label16", Kind::Label, "Form1", {216, 520, 329, 25}, QString::fromUtf8("«Тепловые явления»      thermal-quiz@example.org"), kWindow);
-    add("Frame1", Kind::Frame, "Form1", {16, 0, 297, 65}, QString::fromUtf8("выбор уровня сложности"), kWindow);
+    add("Label16", Kind::Label, "Form1", {216, 520, 329, 25},
+        QString::fromUtf8("«Тепловые явления»      thermal-quiz@example.org"), kWindow);
+    add("Frame1", Kind::Frame, "Form1", {16, 0, 297, 65},
+        QString::fromUtf8("выбор уровня сложности"), kWindow);
     add("Frame2", Kind::Frame, "Form1", {328, 0, 457, 121}, QString::fromUtf8("вопрос"), kWindow);
-    add("Frame3", Kind::Frame, "Form1", {328, 128, 457, 337}, QString::fromUtf8("варианты ответов"), kWindow);
-    add("Command1", Kind::Command, "Form1", {24, 408, 137, 41}, QString::fromUtf8("оценка"), kWrong);
-    add("Command2", Kind::Command, "Form1", {168, 408, 137, 41}, QString::fromUtf8("начать"), kRight);
+    add("Frame3", Kind::Frame, "Form1", {328, 128, 457, 337}, QString::fromUtf8("варианты ответов"),
+        kWindow);
+    add("Command1", Kind::Command, "Form1", {24, 408, 137, 41}, QString::fromUtf8("оценка"),
+        kWrong);
+    add("Command2", Kind::Command, "Form1", {168, 408, 137, 41}, QString::fromUtf8("начать"),
+        kRight);
     add("Command3", Kind::Command, "Form1", {96, 408, 137, 41}, "Ok", kFace);
     const char *levels[] = {"простой", "средний", "сложный"};
     for (int n = 1; n <= 3; ++n)
-        add(name("Option", n), Kind::Option, "Frame1", {8 + 96 * (n - 1), 32, 89, 25}, QString::fromUtf8(levels[n - 1]), kFace);
+        add(name("Option", n), Kind::Option, "Frame1", {8 + 96 * (n - 1), 32, 89, 25},
+            QString::fromUtf8(levels[n - 1]), kFace);
     add("Label1", Kind::Label, "Frame2", {8, 24, 441, 89}, {}, kFace);
     const int labelTop[] = {24, 104, 184, 256};
     const int labelHeight[] = {73, 73, 65, 65};
     const int optionTop[] = {40, 120, 200, 264};
     for (int i = 0; i < 4; ++i)
-        add(name("Label", 2 + i), Kind::Label, "Frame3", {72, labelTop[i], 377, labelHeight[i]}, {}, kFace);
+        add(name("Label", 2 + i), Kind::Label, "Frame3", {72, labelTop[i], 377, labelHeight[i]}, {},
+            kFace);
     for (int i = 0; i < 4; ++i)
-        add(name("Option", 4 + i), Kind::Option, "Frame3", {8, optionTop[i], 57, 41}, QString(QChar('A' + i)), kFace);
+        add(name("Option", 4 + i), Kind::Option, "Frame3", {8, optionTop[i], 57, 41},
+            QString(QChar('A' + i)), kFace);
     load();
 }
 

@@ -40,7 +40,10 @@ public:
 
     // Where a radio button takes clicks, relative to itself: the toolkit's
     // business, measured on the real widgets by the driver.
-    void setOptionClickArea(const QString &option, const QRegion &area) { clickAreas_[option] = area; }
+    void setOptionClickArea(const QString &option, const QRegion &area)
+    {
+        clickAreas_[option] = area;
+    }
 
     // A left click at a point of the window (client coordinates).
     void clickAt(QPoint point);

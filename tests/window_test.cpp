@@ -25,7 +25,10 @@ namespace {
 const char *const kKey[] = {"ADCDBDACBA", "BACDBDACBD", "CBDCACABDB"};
 const QPoint kPictureCentre(16 + 148, 88 + 148);
 
-QColor rgb(quint32 bgr) { return QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF)); }
+QColor rgb(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF));
+}
 
 } // namespace
 
@@ -64,7 +67,10 @@ private:
         QWidget *top = form->childAt(kPictureCentre);
         return top ? top->objectName() : QString();
     }
-    QColor back(const QString &name) const { return widget(name)->palette().color(QPalette::Window); }
+    QColor back(const QString &name) const
+    {
+        return widget(name)->palette().color(QPalette::Window);
+    }
     // What a student could click now.
     QStringList clickable() const;
 
@@ -78,7 +84,10 @@ void WindowTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
-void WindowTest::cleanup() { form.reset(); }
+void WindowTest::cleanup()
+{
+    form.reset();
+}
 
 void WindowTest::click(const QString &name)
 {
@@ -160,13 +169,20 @@ void WindowTest::stackingOrder()
         formOrder << QString("Label%1").arg(n);
     for (int n = 5; n <= 39; ++n)
         formOrder << QString("Image%1").arg(n);
-    formOrder << "Label6" << "Label16" << "Frame1" << "Frame2" << "Frame3" << "Command1"
-              << "Command2" << "Command3";
+    formOrder << "Label6"
+              << "Label16"
+              << "Frame1"
+              << "Frame2"
+              << "Frame3"
+              << "Command1"
+              << "Command2"
+              << "Command3";
     const QMap<QString, QStringList> expected{
         {"Form1", formOrder},
         {"Frame1", {"Option1", "Option2", "Option3"}},
         {"Frame2", {"Label1"}},
-        {"Frame3", {"Label2", "Label3", "Label4", "Label5", "Option4", "Option5", "Option6", "Option7"}},
+        {"Frame3",
+         {"Label2", "Label3", "Label4", "Label5", "Option4", "Option5", "Option6", "Option7"}},
     };
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         QStringList actual;
@@ -262,7 +278,8 @@ void WindowTest::creditLineIsWhole()
     QVERIFY(credit->text().contains(QLatin1String("@example.org")));
     QCOMPARE(credit->frameShape(), QFrame::NoFrame);
     QCOMPARE(credit->font().weight(), QFont::Normal);
-    QCOMPARE(credit->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::Highlight));
+    QCOMPARE(credit->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::Highlight));
     QVERIFY2(credit->sizeHint().width() <= credit->width(), qPrintable(credit->text()));
 }
 
@@ -272,11 +289,18 @@ void WindowTest::wholeRunByMouse_data()
     QTest::addColumn<QString>("answers");
     QTest::addColumn<QString>("marks");
     QTest::addColumn<QString>("grade");
-    QTest::newRow("level 1, all right") << 1 << kKey[0] << "++++++++++" << "Image36";
-    QTest::newRow("level 1, holding D") << 1 << "DDDDDDDDDD" << "x+x+x+xxxx" << "Image35";
-    QTest::newRow("level 2, all right") << 2 << kKey[1] << "++++++++++" << "Image37";
-    QTest::newRow("level 3, all right") << 3 << kKey[2] << "++++++++++" << "Image38";
-    QTest::newRow("level 3, 7 right") << 3 << "CBDCACAAAA" << "+++++++xxx" << "Image37";
+    QTest::newRow("level 1, all right") << 1 << kKey[0] << "++++++++++"
+                                        << "Image36";
+    QTest::newRow("level 1, holding D") << 1 << "DDDDDDDDDD"
+                                        << "x+x+x+xxxx"
+                                        << "Image35";
+    QTest::newRow("level 2, all right") << 2 << kKey[1] << "++++++++++"
+                                        << "Image37";
+    QTest::newRow("level 3, all right") << 3 << kKey[2] << "++++++++++"
+                                        << "Image38";
+    QTest::newRow("level 3, 7 right") << 3 << "CBDCACAAAA"
+                                      << "+++++++xxx"
+                                      << "Image37";
 }
 
 void WindowTest::wholeRunByMouse()
@@ -299,10 +323,13 @@ void WindowTest::wholeRunByMouse()
     for (int k = 1; k <= 10; ++k) {
         const QuestionRecord &question = *FindQuestion(level, k);
         QCOMPARE(pictureOnTop(), QString("Image%1").arg(firstPicture + k - 1));
-        QCOMPARE(qobject_cast<QLabel *>(widget("Label1"))->text(), QString::fromUtf8(question.QuestionText.data()));
-        QCOMPARE(qobject_cast<QLabel *>(widget("Label5"))->text(), QString::fromUtf8(question.AnswerTexts[3].data()));
+        QCOMPARE(qobject_cast<QLabel *>(widget("Label1"))->text(),
+                 QString::fromUtf8(question.QuestionText.data()));
+        QCOMPARE(qobject_cast<QLabel *>(widget("Label5"))->text(),
+                 QString::fromUtf8(question.AnswerTexts[3].data()));
         QCOMPARE(qobject_cast<QAbstractButton *>(widget("Command2"))->text(), QString("ввод"));
-        QCOMPARE(clickable(), (QStringList{"Command2", "Option4", "Option5", "Option6", "Option7"}));
+        QCOMPARE(clickable(),
+                 (QStringList{"Command2", "Option4", "Option5", "Option6", "Option7"}));
         const QString mark = QString("Label%1").arg(5 + k);
         QVERIFY(widget(mark)->isVisible());
         QCOMPARE(back(mark), rgb(ControlFaceColor));
@@ -389,13 +416,20 @@ void WindowTest::everyTextFitsItsLabel()
     for (const QuestionRecord &question : QuestionBank) {
         for (int n = 1; n <= 5; ++n) {
             auto *label = qobject_cast<QLabel *>(widget(QString("Label%1").arg(n)));
-            const std::string_view utf8 = n == 1 ? question.QuestionText : question.AnswerTexts[size_t(n - 2)];
+            const std::string_view utf8 =
+                n == 1 ? question.QuestionText : question.AnswerTexts[size_t(n - 2)];
             const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
             const QRect box = label->contentsRect();
-            const QRect needed = QFontMetrics(label->font()).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+            const QRect needed = QFontMetrics(label->font())
+                                     .boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
             const QByteArray what = QString("%1 in Label%2 needs %3x%4 of %5x%6")
-                                        .arg(text).arg(n).arg(needed.width()).arg(needed.height())
-                                        .arg(box.width()).arg(box.height()).toUtf8();
+                                        .arg(text)
+                                        .arg(n)
+                                        .arg(needed.width())
+                                        .arg(needed.height())
+                                        .arg(box.width())
+                                        .arg(box.height())
+                                        .toUtf8();
             QVERIFY2(needed.height() <= box.height() && needed.width() <= box.width(), what);
             const double share = double(needed.height()) / box.height();
             if (share > tallest) {

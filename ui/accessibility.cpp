@@ -132,7 +132,8 @@ void describeProgressMark(QWidget *mark, int number, Color backColor)
 void announcePicturesAsGraphics()
 {
     static const bool installed = [] {
-        QAccessible::installFactory([](const QString &className, QObject *object) -> QAccessibleInterface * {
+        QAccessible::installFactory([](const QString &className,
+                                       QObject *object) -> QAccessibleInterface * {
             if (className == QLatin1String("quiz::ui::PictureView") && object->isWidgetType())
                 return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
             return nullptr;

@@ -13,7 +13,8 @@ QString controlFontFamily()
         const QString preferred = QStringLiteral("MS Sans Serif");
         if (QFontDatabase::families().contains(preferred))
             return preferred;
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/control-face.ttf"));
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/control-face.ttf"));
         const QStringList loaded = QFontDatabase::applicationFontFamilies(id);
         return loaded.isEmpty() ? QString() : loaded.first();
     }();

@@ -22,14 +22,21 @@ constexpr QRect kPicture = kPictureBox;
 // Written by the program's authors; no person is named.
 constexpr const char *kCredit = "«Тепловые явления»      thermal-quiz@example.org";
 
-constexpr QRect mark(int number) { return {40 + 72 * (number - 1), 480, 73, 25}; }
+constexpr QRect mark(int number)
+{
+    return {40 + 72 * (number - 1), 480, 73, 25};
+}
 
-constexpr ControlPlace picture(Control control) { return {control, Form1, kPicture, "", 0, kForm, kPlatform}; }
+constexpr ControlPlace picture(Control control)
+{
+    return {control, Form1, kPicture, "", 0, kForm, kPlatform};
+}
 constexpr ControlPlace progress(Control control, int number, const char *caption)
 {
     return {control, Form1, mark(number), caption, 12, kFace, kWhite};
 }
 
+// clang-format off
 constexpr std::array kPlaces = std::to_array<ControlPlace>({
     // Form1, bottom of the stack first: title and level pictures, marks 2..10,
     // the question, grade and end pictures, mark 1, the credit line, the
@@ -72,15 +79,19 @@ constexpr std::array kPlaces = std::to_array<ControlPlace>({
     {Option6, Frame3, {8, 200, 57, 41}, "C", 18, kFace, kNavy},
     {Option7, Frame3, {8, 264, 57, 41}, "D", 18, kFace, kNavy},
 });
+// clang-format on
 
 static_assert(kPlaces.size() == kControlCount - 1, "every control but Form1 has a place");
 
-constexpr std::array kFocusOrder{Option1, Option2, Option3, Option4, Option5, Option6,
-                                 Option7, Command1, Command2, Command3};
+constexpr std::array kFocusOrder{Option1, Option2, Option3,  Option4,  Option5,
+                                 Option6, Option7, Command1, Command2, Command3};
 
 } // namespace
 
-std::span<const ControlPlace> controlPlaces() { return kPlaces; }
+std::span<const ControlPlace> controlPlaces()
+{
+    return kPlaces;
+}
 
 const ControlPlace &placeOf(Control control)
 {
@@ -88,6 +99,9 @@ const ControlPlace &placeOf(Control control)
                          [control](const ControlPlace &place) { return place.control == control; });
 }
 
-std::span<const Control> focusOrder() { return kFocusOrder; }
+std::span<const Control> focusOrder()
+{
+    return kFocusOrder;
+}
 
 } // namespace quiz::ui

@@ -18,7 +18,7 @@ struct ControlPlace {
     Control container; // Form1 or the group box holding it
     QRect geometry;    // pixels at 96 dpi, relative to the container
     const char *caption;
-    double pointSize;  // 0: the toolkit's default interface font
+    double pointSize; // 0: the toolkit's default interface font
     Color backColor;
     Color foreColor;
 };

@@ -61,8 +61,8 @@ void applyLook(QWidget *widget, const ControlPlace &place)
     palette.setColor(QPalette::Button, back);
     if (place.foreColor != kPlatformColor) {
         const QColor fore = toQColor(place.foreColor);
-        const QColor greyed = qobject_cast<QGroupBox *>(widget) ? QColor(0x80, 0x80, 0x80)
-                                                                : QColor(0x8A, 0x8C, 0x99);
+        const QColor greyed =
+            qobject_cast<QGroupBox *>(widget) ? QColor(0x80, 0x80, 0x80) : QColor(0x8A, 0x8C, 0x99);
         // Labels keep their colours inside a disabled group box.
         const bool isLabel = qobject_cast<QLabel *>(widget) != nullptr;
         setTextColor(palette, QPalette::WindowText, fore, isLabel ? fore : greyed);
@@ -138,7 +138,8 @@ void Form1::describeControls()
     for (int k = 1; k <= 10; ++k)
         describeProgressMark(controls_.widget(label(5 + k)), k, ControlFaceColor);
     for (int letter = 0; letter < 4; ++letter)
-        describeAnswerOption(controls_.widget(option(4 + letter)), QString(QChar('A' + letter)), {});
+        describeAnswerOption(controls_.widget(option(4 + letter)), QString(QChar('A' + letter)),
+                             {});
 }
 
 void Form1::connectHandlers()

@@ -31,8 +31,9 @@ int main(int argc, char *argv[])
         QImageWriter writer(out.filePath(QFileInfo(path).fileName()), "jpeg");
         writer.setQuality(92);
         if (picture.isNull() || !writer.write(picture)) {
-            std::fprintf(stderr, "prescale_pictures: %s: %s\n", qPrintable(path),
-                         qPrintable(picture.isNull() ? reader.errorString() : writer.errorString()));
+            std::fprintf(
+                stderr, "prescale_pictures: %s: %s\n", qPrintable(path),
+                qPrintable(picture.isNull() ? reader.errorString() : writer.errorString()));
             return 1;
         }
     }

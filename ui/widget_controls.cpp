@@ -49,7 +49,8 @@ void WidgetControls::setBackColor(Control control, Color color)
 
     // A progress mark says in words what its colour says.
     if (control >= Control::Label6 && control <= Control::Label15)
-        describeProgressMark(target, static_cast<int>(control) - static_cast<int>(Control::Label5), color);
+        describeProgressMark(target, static_cast<int>(control) - static_cast<int>(Control::Label5),
+                             color);
 }
 
 bool WidgetControls::value(Control option) const
