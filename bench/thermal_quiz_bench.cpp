@@ -51,20 +51,27 @@ double peakMiB(const QList<QByteArray> &lines)
     return -1;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+// Start-ups of the bare window and the program alternate, so that whatever
+// else the machine does falls on both alike; medians keep one slow start of
+// either from deciding the ratio.
 void StartUp(benchmark::State &state)
 {
-    double program = 0;
-    double bare = 0;
+    std::vector<double> program;
+    std::vector<double> bare;
     for (auto _ : state) {
-        bare += startUp(QStringLiteral("bare"));
-        const double seconds = startUp(QStringLiteral("form1"));
-        program += seconds;
-        state.SetIterationTime(seconds);
+        bare.push_back(startUp(QStringLiteral("bare")));
+        program.push_back(startUp(QStringLiteral("form1")));
+        state.SetIterationTime(program.back());
     }
-    const double n = double(state.iterations());
-    state.counters["bare_ms"] = 1000 * bare / n;
-    state.counters["program_ms"] = 1000 * program / n;
-    state.counters["ratio"] = program / bare;
+    state.counters["bare_ms"] = 1000 * median(bare);
+    state.counters["program_ms"] = 1000 * median(program);
+    state.counters["ratio"] = median(program) / median(bare);
 }
 
 // Every click of complete runs of all three levels: the handler and the
@@ -83,10 +90,9 @@ void Clicks(benchmark::State &state)
         peak = std::max(peak, peakMiB(lines));
         state.SetIterationTime(0.001);
     }
-    std::sort(millis.begin(), millis.end());
     state.counters["clicks"] = double(millis.size());
-    state.counters["median_ms"] = millis.empty() ? -1 : millis[millis.size() / 2];
-    state.counters["max_ms"] = millis.empty() ? -1 : millis.back();
+    state.counters["median_ms"] = median(millis);
+    state.counters["max_ms"] = millis.empty() ? -1 : *std::max_element(millis.begin(), millis.end());
 }
 
 // Peak resident memory after all three levels (all 39 pictures shown),
@@ -116,7 +122,7 @@ void ExecutableSize(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(StartUp)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUp)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(Clicks)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemory)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExecutableSize)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
