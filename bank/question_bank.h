@@ -27,20 +27,11 @@ inline constexpr int kQuestionsPerLevel = 10;
 extern const std::array<QuestionRecord, kLevels * kQuestionsPerLevel> QuestionBank;
 
 // The option a student selects for a letter, and the label showing its text.
-constexpr Control answerOption(AnswerLetter letter)
-{
-    return option(4 + static_cast<int>(letter));
-}
-constexpr Control answerLabel(AnswerLetter letter)
-{
-    return label(2 + static_cast<int>(letter));
-}
+constexpr Control answerOption(AnswerLetter letter) { return option(4 + static_cast<int>(letter)); }
+constexpr Control answerLabel(AnswerLetter letter) { return label(2 + static_cast<int>(letter)); }
 
 // The progress mark of question `number` of any level: Label6..Label15.
-constexpr Control progressMark(int number)
-{
-    return label(5 + number);
-}
+constexpr Control progressMark(int number) { return label(5 + number); }
 
 // The record of question `number` of `level`, or nullptr when there is none
 // (number outside 1..10 or level outside 1..3).

@@ -14,10 +14,7 @@
 
 namespace {
 
-QString probePath()
-{
-    return QStringLiteral(WINDOW_PROBE);
-}
+QString probePath() { return QStringLiteral(WINDOW_PROBE); }
 
 // Seconds from starting a process to its first painted frame.
 double startUp(const QString &which)
@@ -92,7 +89,8 @@ void Clicks(benchmark::State &state)
     }
     state.counters["clicks"] = double(millis.size());
     state.counters["median_ms"] = median(millis);
-    state.counters["max_ms"] = millis.empty() ? -1 : *std::max_element(millis.begin(), millis.end());
+    state.counters["max_ms"] =
+        millis.empty() ? -1 : *std::max_element(millis.begin(), millis.end());
 }
 
 // Peak resident memory after all three levels (all 39 pictures shown),

@@ -33,26 +33,11 @@ constexpr Control controlAt(Control first, int number)
 {
     return static_cast<Control>(static_cast<int>(first) + number - 1);
 }
-constexpr Control frame(int n)
-{
-    return controlAt(Control::Frame1, n);
-}
-constexpr Control option(int n)
-{
-    return controlAt(Control::Option1, n);
-}
-constexpr Control command(int n)
-{
-    return controlAt(Control::Command1, n);
-}
-constexpr Control label(int n)
-{
-    return controlAt(Control::Label1, n);
-}
-constexpr Control image(int n)
-{
-    return controlAt(Control::Image1, n);
-}
+constexpr Control frame(int n) { return controlAt(Control::Frame1, n); }
+constexpr Control option(int n) { return controlAt(Control::Option1, n); }
+constexpr Control command(int n) { return controlAt(Control::Command1, n); }
+constexpr Control label(int n) { return controlAt(Control::Label1, n); }
+constexpr Control image(int n) { return controlAt(Control::Image1, n); }
 
 // The object name of a control: its kind followed by its number.
 inline std::string controlName(Control control)

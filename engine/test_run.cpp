@@ -42,18 +42,9 @@ void TestRun::onCommand3Click()
     fields_.Score = {0, 0, 0};
 }
 
-void TestRun::onOption1Click()
-{
-    chooseLevel(Control::Image2, Control::Image3, Control::Image4);
-}
-void TestRun::onOption2Click()
-{
-    chooseLevel(Control::Image3, Control::Image2, Control::Image4);
-}
-void TestRun::onOption3Click()
-{
-    chooseLevel(Control::Image4, Control::Image2, Control::Image3);
-}
+void TestRun::onOption1Click() { chooseLevel(Control::Image2, Control::Image3, Control::Image4); }
+void TestRun::onOption2Click() { chooseLevel(Control::Image3, Control::Image2, Control::Image4); }
+void TestRun::onOption3Click() { chooseLevel(Control::Image4, Control::Image2, Control::Image3); }
 
 void TestRun::chooseLevel(Control shownPicture, Control hidden1, Control hidden2)
 {

@@ -81,10 +81,7 @@ void AccessibilityTest::init()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
 
-void AccessibilityTest::cleanup()
-{
-    form.reset();
-}
+void AccessibilityTest::cleanup() { form.reset(); }
 
 void AccessibilityTest::progressMarksSayTheirVerdict()
 {

@@ -36,10 +36,7 @@ void startRun(TestRun &run, TableControls &window, int level)
     run.onCommand2Click();
 }
 
-Control letterOption(QChar letter)
-{
-    return option(4 + (letter.unicode() - 'A'));
-}
+Control letterOption(QChar letter) { return option(4 + (letter.unicode() - 'A')); }
 
 // Which of the listed controls are visible, as a compact string.
 QString visibleOf(const TableControls &window, int firstImage, int lastImage)

@@ -1,6 +1,7 @@
 // Checks the committed pictures of «Тепловые явления»: every control's JPEG has the
-// expected format and pixel size, no two pictures are the same file, and the window
-// icon is one 32 x 32 16-colour image with a transparency mask.
+// expected format and pixel size and an SVG source that reads, no two pictures are
+// the same file, and the window icon is one 32 x 32 16-colour image with a
+// transparency mask.
 //
 // PICTURES_DIR is the path of ui/pictures, given by the build as a string literal.
 
@@ -10,6 +11,8 @@
 #include <QHash>
 #include <QString>
 #include <QtTest>
+
+#include "svg_source.h"
 
 #ifndef PICTURES_DIR
 #error "PICTURES_DIR must be defined as the path of ui/pictures"
@@ -42,10 +45,7 @@ Size pictureSize(int n)
     return {698, 662}; // Image39
 }
 
-QString pictureName(int n)
-{
-    return QStringLiteral("Image%1.jpg").arg(n);
-}
+QString pictureName(int n) { return QStringLiteral("Image%1.jpg").arg(n); }
 
 QByteArray readPicture(const QString &name)
 {
@@ -55,10 +55,7 @@ QByteArray readPicture(const QString &name)
     return file.readAll();
 }
 
-int byteAt(const QByteArray &data, qsizetype i)
-{
-    return quint8(data.at(i));
-}
+int byteAt(const QByteArray &data, qsizetype i) { return quint8(data.at(i)); }
 
 int bigEndian16(const QByteArray &data, qsizetype i)
 {
@@ -185,6 +182,22 @@ private slots:
         QVERIFY2(frame.error.isEmpty(), qPrintable(file + QStringLiteral(": ") + frame.error));
         QCOMPARE(frame.width, width);
         QCOMPARE(frame.height, height);
+    }
+
+    void sourceReads_data()
+    {
+        QTest::addColumn<int>("picture");
+        for (int n = 1; n <= pictureCount; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("Image%1").arg(n))) << n;
+    }
+
+    void sourceReads()
+    {
+        QFETCH(int, picture);
+        const quiz::test::SvgSource source(
+            QDir(QStringLiteral(PICTURES_DIR "/art"))
+                .filePath(QStringLiteral("Image%1.svg").arg(picture)));
+        QVERIFY2(source.isValid(), qPrintable(source.errorString()));
     }
 
     void picturesAreDistinct()

@@ -3,43 +3,22 @@
 // are read from the picture's SVG source, the answer is worked out from them,
 // and the bank must mark exactly that option as correct. So a changed number or
 // a misplaced point in the art, or a changed answer, fails here.
-#include "svg_source.h"
-
-#include "bank/question_bank.h"
+#include "question_pictures.h"
 
 #include <QtTest>
 
 #include <functional>
 
-using quiz::test::Axis;
-using quiz::test::numbersIn;
-using quiz::test::SvgSource;
+using namespace quiz::test;
 
 namespace {
 
 constexpr int kLevel = 2;
 
-const quiz::QuestionRecord &question(int number)
-{
-    const quiz::QuestionRecord *record = quiz::FindQuestion(kLevel, number);
-    if (!record)
-        qFatal("level %d has no question %d", kLevel, number);
-    return *record;
-}
+const quiz::QuestionRecord &question(int number) { return questionOf(kLevel, number); }
 
-// The source of the picture the window shows with the question.
-SvgSource pictureOf(int number)
-{
-    const std::string name = quiz::controlName(question(number).Picture);
-    return SvgSource(QStringLiteral(ART_DIR "/") + QString::fromStdString(name) +
-                     QStringLiteral(".svg"));
-}
-
-QString answerText(const quiz::QuestionRecord &record, int index)
-{
-    const std::string_view text = record.AnswerTexts[static_cast<std::size_t>(index)];
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// The source of the picture the window shows with question `number`.
+SvgSource pictureOf(int number) { return pictureSource(question(number)); }
 
 // The computed answer must be the marked one and no other option.
 void expectOnlyCorrect(int number, const std::function<bool(const QString &)> &isComputedAnswer)
@@ -57,10 +36,7 @@ void expectOnlyCorrect(int number, const std::function<bool(const QString &)> &i
 
 double numberOf(const SvgSource &picture, const QString &id)
 {
-    const auto element = picture.byId(id);
-    if (!element)
-        return qQNaN();
-    const QList<double> numbers = numbersIn(element->text);
+    const QList<double> numbers = numbersIn(picture.text(id));
     return numbers.size() == 1 ? numbers.first() : qQNaN();
 }
 
@@ -70,27 +46,6 @@ class QuestionPicturesLevel2Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void picturesParse_data()
-    {
-        QTest::addColumn<int>("number");
-        QTest::newRow("angry man and molecules") << 1;
-        QTest::newRow("pupil wondering about zero Celsius") << 2;
-        QTest::newRow("cook touching a roast bird") << 3;
-        QTest::newRow("man running with a hot mug") << 4;
-        QTest::newRow("cast-iron and steel balls over fires") << 5;
-        QTest::newRow("heating curve above a kettle") << 6;
-        QTest::newRow("psychrometer") << 7;
-        QTest::newRow("closed flask over a spirit lamp") << 8;
-        QTest::newRow("engine cylinder with closed valves") << 9;
-        QTest::newRow("farmer on a tractor") << 10;
-    }
-    void picturesParse()
-    {
-        QFETCH(int, number);
-        const SvgSource picture = pictureOf(number);
-        QVERIFY2(picture.isValid(), qPrintable(picture.errorString()));
-    }
-
     // What the student reads, letter for letter: units, Latin letters, minus signs.
     void dataTexts_data()
     {

@@ -3,9 +3,7 @@
 // them with the physics, and it must be the option the bank marks as correct.
 // So a changed number or a moved point in a picture, or a changed answer in the
 // bank, fails here.
-#include "svg_source.h"
-
-#include "bank/question_bank.h"
+#include "question_pictures.h"
 
 #include <QtTest>
 
@@ -13,28 +11,11 @@
 #include <cmath>
 #include <optional>
 
-using quiz::test::Axis;
-using quiz::test::numbersIn;
-using quiz::test::SvgSource;
+using namespace quiz::test;
 
 namespace {
 
 constexpr int kLevel = 3;
-
-QString artPath(int picture)
-{
-    return QStringLiteral(ART_DIR "/Image%1.svg").arg(picture);
-}
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QString option(const quiz::QuestionRecord &question, int index)
-{
-    return text(question.AnswerTexts[static_cast<std::size_t>(index)]);
-}
 
 int correctIndex(const quiz::QuestionRecord &question)
 {
@@ -43,13 +24,7 @@ int correctIndex(const quiz::QuestionRecord &question)
 
 QString correctOption(const quiz::QuestionRecord &question)
 {
-    return option(question, correctIndex(question));
-}
-
-QString textById(const SvgSource &source, const QString &id)
-{
-    const auto element = source.byId(id);
-    return element ? element->text : QString();
+    return answerText(question, correctIndex(question));
 }
 
 // The first number written in a text; NaN when there is none.
@@ -95,8 +70,6 @@ class QuestionPicturesLevel3Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void everySourceParses_data();
-    void everySourceParses();
     void dataTextsAreWrittenAsTheQuestionNeeds_data();
     void dataTextsAreWrittenAsTheQuestionNeeds();
     void threeGlassesHoldWaterOfOneTemperature();
@@ -107,28 +80,6 @@ private slots:
     void cycleOnTheScreenBelongsToADieselEngine();
     void engineEfficiencyIsTheNearestOption();
 };
-
-void QuestionPicturesLevel3Test::everySourceParses_data()
-{
-    QTest::addColumn<int>("picture");
-    QTest::newRow("Brownian particle under a microscope") << 25;
-    QTest::newRow("three glasses on a shelf") << 26;
-    QTest::newRow("pot on a stove") << 27;
-    QTest::newRow("melting snowmen") << 28;
-    QTest::newRow("two glasses given heat") << 29;
-    QTest::newRow("cooling graph") << 30;
-    QTest::newRow("heat against temperature") << 31;
-    QTest::newRow("pressure against volume") << 32;
-    QTest::newRow("working cycle on a screen") << 33;
-    QTest::newRow("racing car at a fuel pump") << 34;
-}
-
-void QuestionPicturesLevel3Test::everySourceParses()
-{
-    QFETCH(int, picture);
-    const SvgSource source(artPath(picture));
-    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
-}
 
 void QuestionPicturesLevel3Test::dataTextsAreWrittenAsTheQuestionNeeds_data()
 {
@@ -182,18 +133,18 @@ void QuestionPicturesLevel3Test::dataTextsAreWrittenAsTheQuestionNeeds()
     QFETCH(int, picture);
     QFETCH(QString, id);
     QFETCH(QString, expected);
-    const SvgSource source(artPath(picture));
+    const SvgSource source = pictureSource(picture);
     QVERIFY2(source.isValid(), qPrintable(source.errorString()));
     QVERIFY2(source.byId(id), qPrintable(QStringLiteral("no text with id ") + id));
-    QCOMPARE(textById(source, id), expected);
+    QCOMPARE(source.text(id), expected);
 }
 
 void QuestionPicturesLevel3Test::threeGlassesHoldWaterOfOneTemperature()
 {
-    const SvgSource source(artPath(26));
+    const SvgSource source = pictureSource(26);
     QList<double> temperatures;
     for (int glass = 1; glass <= 3; ++glass) {
-        const QString label = textById(source, QStringLiteral("label-%1").arg(glass));
+        const QString label = source.text(QStringLiteral("label-%1").arg(glass));
         const double t = celsius(label);
         QVERIFY2(!std::isnan(t),
                  qPrintable(QStringLiteral("cannot read the temperature ") + label));
@@ -211,9 +162,9 @@ void QuestionPicturesLevel3Test::threeGlassesHoldWaterOfOneTemperature()
 
 void QuestionPicturesLevel3Test::equalHeatGivesEqualTemperatures()
 {
-    const SvgSource source(artPath(29));
-    const double left = joules(textById(source, QStringLiteral("heat-left")));
-    const double right = joules(textById(source, QStringLiteral("heat-right")));
+    const SvgSource source = pictureSource(29);
+    const double left = joules(source.text(QStringLiteral("heat-left")));
+    const double right = joules(source.text(QStringLiteral("heat-right")));
     QVERIFY(!std::isnan(left) && !std::isnan(right));
 
     // Same mass of water, same start: the glass given more heat ends up warmer.
@@ -232,7 +183,7 @@ void QuestionPicturesLevel3Test::equalHeatGivesEqualTemperatures()
 
 void QuestionPicturesLevel3Test::waterStartsToCrystalliseAtTheStartOfTheZeroPlateau()
 {
-    const SvgSource source(artPath(30));
+    const SvgSource source = pictureSource(30);
     const Axis time(source, Qt::Horizontal);
     const Axis temperature(source, Qt::Vertical);
     QVERIFY(time.isValid());
@@ -281,7 +232,7 @@ void QuestionPicturesLevel3Test::waterStartsToCrystalliseAtTheStartOfTheZeroPlat
 
 void QuestionPicturesLevel3Test::flattestLineHasTheSmallerHeatCapacity()
 {
-    const SvgSource source(artPath(31));
+    const SvgSource source = pictureSource(31);
     std::optional<QPointF> origin;
     QString flattest;
     double smallestSlope = 0;
@@ -315,7 +266,7 @@ void QuestionPicturesLevel3Test::flattestLineHasTheSmallerHeatCapacity()
 
 void QuestionPicturesLevel3Test::gasWorkFromAToBIsPressureTimesVolumeChange()
 {
-    const SvgSource source(artPath(32));
+    const SvgSource source = pictureSource(32);
     const Axis volume(source, Qt::Horizontal);
     const Axis pressure(source, Qt::Vertical);
     QVERIFY(volume.isValid());
@@ -335,7 +286,7 @@ void QuestionPicturesLevel3Test::gasWorkFromAToBIsPressureTimesVolumeChange()
     const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 8);
     QVERIFY(question);
     for (int index = 0; index < 4; ++index) {
-        const QString answer = option(*question, index);
+        const QString answer = answerText(*question, index);
         QVERIFY2(answer.endsWith(QStringLiteral(" кДж")), qPrintable(answer));
         const bool matches = qAbs(firstNumber(answer) - work) < 0.5;
         QVERIFY2(matches == (index == correctIndex(*question)),
@@ -348,7 +299,7 @@ void QuestionPicturesLevel3Test::gasWorkFromAToBIsPressureTimesVolumeChange()
 
 void QuestionPicturesLevel3Test::cycleOnTheScreenBelongsToADieselEngine()
 {
-    const SvgSource source(artPath(33));
+    const SvgSource source = pictureSource(33);
     double previousLine = 0;
     for (int step = 1; step <= 4; ++step) {
         const auto element = source.byId(QStringLiteral("step-%1").arg(step));
@@ -362,29 +313,29 @@ void QuestionPicturesLevel3Test::cycleOnTheScreenBelongsToADieselEngine()
 
     // Air alone drawn in and fuel injected into the compressed air: a diesel.
     const bool diesel =
-        textById(source, QStringLiteral("step-1")).contains(QStringLiteral("воздуха")) &&
-        textById(source, QStringLiteral("step-2")).contains(QStringLiteral("впрыск топлива"));
+        source.text(QStringLiteral("step-1")).contains(QStringLiteral("воздуха")) &&
+        source.text(QStringLiteral("step-2")).contains(QStringLiteral("впрыск топлива"));
     QVERIFY(diesel);
 
     const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 9);
     QVERIFY(question);
     for (int index = 0; index < 4; ++index) {
-        const bool namesDiesel = option(*question, index).contains(QStringLiteral("дизельн"));
+        const bool namesDiesel = answerText(*question, index).contains(QStringLiteral("дизельн"));
         QCOMPARE(namesDiesel, index == correctIndex(*question));
     }
 }
 
 void QuestionPicturesLevel3Test::engineEfficiencyIsTheNearestOption()
 {
-    const SvgSource source(artPath(34));
-    const QList<double> fuel = numbersIn(textById(source, QStringLiteral("fuel")));
+    const SvgSource source = pictureSource(34);
+    const QList<double> fuel = numbersIn(source.text(QStringLiteral("fuel")));
     QCOMPARE(fuel.size(), 2);
     const double litres = fuel[0];
     const double hours = fuel[1];
     const double heatOfCombustion =
-        firstNumber(textById(source, QStringLiteral("heat-of-combustion"))) * 1e6;     // Дж/кг
-    const double density = firstNumber(textById(source, QStringLiteral("density")));   // кг/м³
-    const double power = firstNumber(textById(source, QStringLiteral("power"))) * 1e3; // Вт
+        firstNumber(source.text(QStringLiteral("heat-of-combustion"))) * 1e6;     // Дж/кг
+    const double density = firstNumber(source.text(QStringLiteral("density")));   // кг/м³
+    const double power = firstNumber(source.text(QStringLiteral("power"))) * 1e3; // Вт
 
     // η = useful work / heat of the burnt fuel = N·t / (q·ρ·V).
     const double efficiency =
@@ -395,8 +346,8 @@ void QuestionPicturesLevel3Test::engineEfficiencyIsTheNearestOption()
     QVERIFY(question);
     int nearest = 0;
     for (int index = 1; index < 4; ++index) {
-        if (qAbs(firstNumber(option(*question, index)) - efficiency) <
-            qAbs(firstNumber(option(*question, nearest)) - efficiency))
+        if (qAbs(firstNumber(answerText(*question, index)) - efficiency) <
+            qAbs(firstNumber(answerText(*question, nearest)) - efficiency))
             nearest = index;
     }
     QCOMPARE(nearest, correctIndex(*question));

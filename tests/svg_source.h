@@ -98,6 +98,13 @@ public:
         return std::nullopt;
     }
 
+    // The text written in the element with that id; empty when there is none.
+    QString text(const QString &id) const
+    {
+        const std::optional<SvgElement> element = byId(id);
+        return element ? element->text : QString();
+    }
+
     QList<SvgElement> byClass(const QString &name) const
     {
         QList<SvgElement> found;

@@ -84,10 +84,7 @@ void WindowTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
-void WindowTest::cleanup()
-{
-    form.reset();
-}
+void WindowTest::cleanup() { form.reset(); }
 
 void WindowTest::click(const QString &name)
 {

@@ -22,10 +22,7 @@ constexpr QRect kPicture = kPictureBox;
 // Written by the program's authors; no person is named.
 constexpr const char *kCredit = "«Тепловые явления»      thermal-quiz@example.org";
 
-constexpr QRect mark(int number)
-{
-    return {40 + 72 * (number - 1), 480, 73, 25};
-}
+constexpr QRect mark(int number) { return {40 + 72 * (number - 1), 480, 73, 25}; }
 
 constexpr ControlPlace picture(Control control)
 {
@@ -88,10 +85,7 @@ constexpr std::array kFocusOrder{Option1, Option2, Option3,  Option4,  Option5,
 
 } // namespace
 
-std::span<const ControlPlace> controlPlaces()
-{
-    return kPlaces;
-}
+std::span<const ControlPlace> controlPlaces() { return kPlaces; }
 
 const ControlPlace &placeOf(Control control)
 {
@@ -99,9 +93,6 @@ const ControlPlace &placeOf(Control control)
                          [control](const ControlPlace &place) { return place.control == control; });
 }
 
-std::span<const Control> focusOrder()
-{
-    return kFocusOrder;
-}
+std::span<const Control> focusOrder() { return kFocusOrder; }
 
 } // namespace quiz::ui

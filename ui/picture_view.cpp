@@ -1,13 +1,14 @@
 #include "ui/picture_view.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
 namespace quiz::ui {
 
 PictureView::PictureView(const QString &resource, QWidget *parent)
-    : QWidget(parent), resource_(resource)
+    : QWidget(parent), resource_(resource),
+      displaySized_(
+          QString(resource).replace(QLatin1String(":/pictures/"), QLatin1String(":/pictures/297/")))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -17,11 +18,11 @@ void PictureView::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
     if (scaled_.size() != target) {
-        // At the ordinary display size the build has already scaled it.
-        const QString prescaled = QString(resource_).replace(QLatin1String(":/pictures/"),
-                                                             QLatin1String(":/pictures/297/"));
-        const bool ordinary = target == QSize(297, 297) && QFile::exists(prescaled);
-        QImageReader reader(ordinary ? prescaled : resource_);
+        // The copy the build scaled is used where it has exactly the size
+        // needed, which is at the ordinary display scale.
+        QImageReader reader(displaySized_);
+        if (reader.size() != target)
+            reader.setFileName(resource_);
         reader.setScaledSize(target);
         QImage image = reader.read();
         if (image.size() != target) // a reader that cannot scale while decoding
@@ -39,9 +40,6 @@ void PictureView::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void PictureView::hideEvent(QHideEvent *)
-{
-    scaled_ = QPixmap();
-}
+void PictureView::hideEvent(QHideEvent *) { scaled_ = QPixmap(); }
 
 } // namespace quiz::ui

@@ -26,6 +26,7 @@ protected:
 
 private:
     QString resource_;
+    QString displaySized_; // the same picture, scaled by the build for display scale 1
     QPixmap scaled_;
 };
 
