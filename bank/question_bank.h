@@ -2,7 +2,7 @@
 // that find a question and put it on the window.
 #pragma once
 
-#include "engine/controls.h"
+#include "controls/controls.h"
 
 #include <array>
 #include <string_view>

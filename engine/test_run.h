@@ -4,7 +4,7 @@
 // enabled, so no handler asks what state the run is in.
 #pragma once
 
-#include "engine/controls.h"
+#include "controls/controls.h"
 #include "engine/run_fields.h"
 
 namespace quiz {

@@ -21,7 +21,7 @@ install_packages() {
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing ${missing[*]} ..."
         as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
     fi
 }
 

@@ -2,7 +2,7 @@
 // widgets. Selecting an option clears the rest of its group, as a click does.
 #pragma once
 
-#include "engine/controls.h"
+#include "controls/controls.h"
 
 #include <array>
 #include <string>

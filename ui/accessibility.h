@@ -2,7 +2,7 @@
 // student takes from colour or from a picture.
 #pragma once
 
-#include "engine/controls.h"
+#include "controls/controls.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // before the first handler runs.
 #pragma once
 
-#include "engine/controls.h"
+#include "controls/controls.h"
 
 #include <QRect>
 
