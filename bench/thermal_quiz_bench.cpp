@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -64,7 +65,6 @@ void StartUp(benchmark::State &state)
     for (auto _ : state) {
         bare.push_back(startUp(QStringLiteral("bare")));
         program.push_back(startUp(QStringLiteral("form1")));
-        state.SetIterationTime(program.back());
     }
     state.counters["bare_ms"] = 1000 * median(bare);
     state.counters["program_ms"] = 1000 * median(program);
@@ -85,7 +85,6 @@ void Clicks(benchmark::State &state)
                 millis.push_back(fields.value(2).toDouble() / 1000.0);
         }
         peak = std::max(peak, peakMiB(lines));
-        state.SetIterationTime(0.001);
     }
     state.counters["clicks"] = double(millis.size());
     state.counters["median_ms"] = median(millis);
@@ -103,7 +102,6 @@ void PeakMemory(benchmark::State &state)
         program = std::max(program, peakMiB(runProbe({QStringLiteral("play")})));
         bare =
             std::max(bare, peakMiB(runProbe({QStringLiteral("memory"), QStringLiteral("bare")})));
-        state.SetIterationTime(0.001);
     }
     state.counters["bare_MiB"] = bare;
     state.counters["program_MiB"] = program;
@@ -112,18 +110,35 @@ void PeakMemory(benchmark::State &state)
 
 void ExecutableSize(benchmark::State &state)
 {
-    for (auto _ : state)
-        state.SetIterationTime(0.001);
+    for (auto _ : state) {
+    }
     state.counters["MiB"] =
         double(QFileInfo(QStringLiteral(PROGRAM_PATH)).size()) / (1024.0 * 1024.0);
 }
 
 } // namespace
 
-BENCHMARK(StartUp)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(Clicks)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(PeakMemory)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExecutableSize)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUp)->Iterations(40);
+BENCHMARK(Clicks)->Iterations(3);
+BENCHMARK(PeakMemory)->Iterations(3);
+BENCHMARK(ExecutableSize)->Iterations(1);
+
+// Prints each benchmark's counters and nothing else: the time a benchmark
+// loop took is the harness's own (starting processes, playing runs), not a
+// figure of the program, so the usual time columns would only mislead.
+class CountersReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context &) override { return true; }
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            std::printf("%-28s", run.benchmark_name().c_str());
+            for (const auto &[name, counter] : run.counters)
+                std::printf("  %s=%.3g", name.c_str(), counter.value);
+            std::printf("\n");
+        }
+    }
+};
 
 int main(int argc, char **argv)
 {
@@ -131,7 +146,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    CountersReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }
