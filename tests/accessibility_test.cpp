@@ -1,6 +1,7 @@
 // What a student who cannot see colours or pictures, or has no mouse, gets
 // from the real window: accessible names, descriptions and tooltips, and a
 // complete run taken with the keyboard alone.
+#include "tests/requirements.h"
 #include "ui/form1.h"
 
 #include <QAbstractButton>
@@ -16,8 +17,8 @@ using quiz::ui::Form1;
 
 namespace {
 
-const char *const kKey[] = {"ADCDBDACBA", "BACDBDACBD", "CBDCACABDB"};
-const QPoint kPictureCentre(16 + 148, 88 + 148);
+using requirements::kKey;
+using requirements::kPictureCentre;
 
 QString accessible(QWidget *widget, QAccessible::Text what)
 {

@@ -1,6 +1,7 @@
 // The question table and the two operations on it, without widgets.
 #include "bank/question_bank.h"
 #include "table_controls.h"
+#include "tests/requirements.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -9,6 +10,8 @@ using namespace quiz;
 using quiz::test::TableControls;
 
 namespace {
+
+using requirements::kKey;
 
 QString text(std::string_view utf8)
 {
@@ -46,9 +49,9 @@ void BankTest::answerKey_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("firstPicture");
-    QTest::newRow("level 1") << 1 << "ADCDBDACBA" << 5;
-    QTest::newRow("level 2") << 2 << "BACDBDACBD" << 15;
-    QTest::newRow("level 3") << 3 << "CBDCACABDB" << 25;
+    QTest::newRow("level 1") << 1 << kKey[0] << 5;
+    QTest::newRow("level 2") << 2 << kKey[1] << 15;
+    QTest::newRow("level 3") << 3 << kKey[2] << 25;
 }
 
 void BankTest::answerKey()

@@ -4,6 +4,7 @@
 #include "engine/grading.h"
 #include "engine/test_run.h"
 #include "table_controls.h"
+#include "tests/requirements.h"
 
 #include <QTest>
 
@@ -12,9 +13,7 @@ using quiz::test::TableControls;
 
 namespace {
 
-// The answer key, written out here on its own so that a changed letter in
-// the bank cannot go unnoticed.
-const char *const kKey[] = {"ADCDBDACBA", "BACDBDACBD", "CBDCACABDB"};
+using requirements::kKey;
 
 void chooseLevel(TestRun &run, TableControls &window, int level)
 {

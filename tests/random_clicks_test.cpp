@@ -6,6 +6,7 @@
 //
 // The default covers 100,000 actions; a larger --actions is a soak.
 #include "bank/question_bank.h"
+#include "tests/requirements.h"
 #include "ui/form1.h"
 #include "window_model.h"
 
@@ -26,7 +27,7 @@ namespace {
 qint64 gActions = 100000;
 quint32 gSeed = 20261212;
 
-const QPoint kPictureCentre(16 + 148, 88 + 148);
+using requirements::kPictureCentre;
 
 QStringList questionTexts(int level, int number)
 {

@@ -1,4 +1,5 @@
 #include "window_model.h"
+#include "tests/requirements.h"
 
 namespace model {
 
@@ -9,8 +10,8 @@ const QColor kRight(0x00, 0x80, 0x00);
 const QColor kWrong(0xC0, 0x00, 0x00);
 const QColor kWindow(0x00, 0x00, 0x40);
 
-// The answer key, one letter per question, levels 1 to 3.
-const char *const kKey[] = {"ADCDBDACBA", "BACDBDACBD", "CBDCACABDB"};
+using requirements::kKey;
+using requirements::kPictureBox;
 
 // Marks by level: the least number of right answers for mark 3, 4 and 5
 // (11: the level never gives it).
@@ -33,12 +34,12 @@ WindowModel::WindowModel(QuestionTexts texts) : texts_(std::move(texts))
     };
     // Added bottom first, so each container lists its children topmost first.
     for (int n = 1; n <= 4; ++n)
-        add(name("Image", n), Kind::Image, "Form1", {16, 88, 297, 297}, {}, kWindow);
+        add(name("Image", n), Kind::Image, "Form1", kPictureBox, {}, kWindow);
     for (int k = 2; k <= 10; ++k)
         add(name("Label", 5 + k), Kind::Label, "Form1", {40 + 72 * (k - 1), 480, 73, 25},
             QString::number(k), kFace);
     for (int n = 5; n <= 39; ++n)
-        add(name("Image", n), Kind::Image, "Form1", {16, 88, 297, 297}, {}, kWindow);
+        add(name("Image", n), Kind::Image, "Form1", kPictureBox, {}, kWindow);
     add("Label6", Kind::Label, "Form1", {40, 480, 73, 25}, "1", kFace);
     add("Label16", Kind::Label, "Form1", {216, 520, 329, 25},
         QString::fromUtf8("«Тепловые явления»      thermal-quiz@example.org"), kWindow);

@@ -1,6 +1,7 @@
 // End-to-end tests: the real window in the offscreen platform, clicked by
 // mouse on its named controls, read as a student sees it.
 #include "bank/question_bank.h"
+#include "tests/requirements.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
 
@@ -22,8 +23,8 @@ using quiz::ui::Form1;
 
 namespace {
 
-const char *const kKey[] = {"ADCDBDACBA", "BACDBDACBD", "CBDCACABDB"};
-const QPoint kPictureCentre(16 + 148, 88 + 148);
+using requirements::kKey;
+using requirements::kPictureCentre;
 
 QColor rgb(quint32 bgr)
 {
@@ -142,10 +143,10 @@ void WindowTest::controlsStandAtTheirPlaces_data()
     row("Label10", "Form1", {328, 480, 73, 25});
     row("Label15", "Form1", {688, 480, 73, 25});
     row("Label16", "Form1", {216, 520, 329, 25});
-    row("Image1", "Form1", {16, 88, 297, 297});
-    row("Image5", "Form1", {16, 88, 297, 297});
-    row("Image36", "Form1", {16, 88, 297, 297});
-    row("Image39", "Form1", {16, 88, 297, 297});
+    row("Image1", "Form1", requirements::kPictureBox);
+    row("Image5", "Form1", requirements::kPictureBox);
+    row("Image36", "Form1", requirements::kPictureBox);
+    row("Image39", "Form1", requirements::kPictureBox);
 }
 
 void WindowTest::controlsStandAtTheirPlaces()

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program must do, stated once for every test and independently of
+// the program's own tables, so that a wrong table cannot agree with itself.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+namespace requirements {
+
+// The right answer letter of questions 1 to 10, one string per level.
+inline constexpr const char *kKey[] = {"ADCDBDACBA", "BACDBDACBD", "CBDCACABDB"};
+
+// The box every picture fills, in window pixels, and a point inside it where
+// the picture on top can be asked for.
+inline constexpr QRect kPictureBox{16, 88, 297, 297};
+inline constexpr QPoint kPictureCentre{16 + 148, 88 + 148};
+
+} // namespace requirements
