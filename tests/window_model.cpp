@@ -26,8 +26,8 @@ QString name(const char *kind, int number)
 
 WindowModel::WindowModel(QuestionTexts texts) : texts_(std::move(texts))
 {
-    auto add = [this](QString controlName, Kind kind, QString container, QRect rect,
-                      QString caption, QColor back) {
+    auto add = [this](const QString &controlName, Kind kind, const QString &container, QRect rect,
+                      const QString &caption, QColor back) {
         index_.insert(controlName, controls_.size());
         topFirst_[container].prepend(controlName);
         controls_.append({controlName, kind, container, rect, true, true, caption, back, false});

@@ -10,7 +10,7 @@ namespace quiz::ui {
 QString controlFontFamily()
 {
     static const QString family = [] {
-        const QString preferred = QStringLiteral("MS Sans Serif");
+        QString preferred = QStringLiteral("MS Sans Serif");
         if (QFontDatabase::families().contains(preferred))
             return preferred;
         const int id =
