@@ -61,7 +61,7 @@ private slots:
         QTest::newRow("steel: heat capacity") << 5 << "steel-c"
                                               << "c = 500 Дж/(кг·°C)";
         QTest::newRow("curve: temperature axis") << 6 << "axis-temperature"
-                                                 << "t °C";
+                                                 << "t, °C";
         QTest::newRow("curve: time axis") << 6 << "axis-time"
                                           << "t, ч";
         QTest::newRow("curve: mark -50") << 6 << "tick-minus-50"
@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("tractor: heat of combustion") << 10 << "fuel-heat"
                                                      << "q = 43 МДж/кг";
         QTest::newRow("tractor: unknown") << 10 << "unknown"
-                                          << "μ - ?";
+                                          << "μ — ?";
     }
     void dataTexts()
     {

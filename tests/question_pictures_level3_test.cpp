@@ -48,8 +48,8 @@ double celsius(const QString &label)
     return std::nan("");
 }
 
-// An amount of heat such as "0,5 ккал" in joules, with the school's 1 кал = 4,2 Дж.
-double joules(const QString &label)
+// An amount of heat such as "0,5 ккал" in joules, given how many joules make a calorie.
+double joules(const QString &label, double joulesPerCalorie)
 {
     const double value = firstNumber(label);
     const QString unit = label.section(QLatin1Char(' '), 1);
@@ -58,9 +58,9 @@ double joules(const QString &label)
     if (unit == QStringLiteral("кДж"))
         return value * 1e3;
     if (unit == QStringLiteral("кал"))
-        return value * 4.2;
+        return value * joulesPerCalorie;
     if (unit == QStringLiteral("ккал"))
-        return value * 4.2e3;
+        return value * joulesPerCalorie * 1e3;
     return std::nan("");
 }
 
@@ -102,6 +102,7 @@ void QuestionPicturesLevel3Test::dataTextsAreWrittenAsTheQuestionNeeds_data()
     }
     row("heat given on the left", 29, "heat-left", QStringLiteral("0,5 ккал"));
     row("heat given on the right", 29, "heat-right", QStringLiteral("2100 Дж"));
+    row("calorie in joules", 29, "conversion", QStringLiteral("1 кал ≈ 4,2 Дж"));
     row("cooling graph temperature axis", 30, "axis-temperature", QStringLiteral("t (°C)"));
     row("cooling graph time axis", 30, "axis-time", QStringLiteral("t (ч)"));
     row("heat graph heat axis", 31, "axis-heat", QStringLiteral("Q (Дж)"));
@@ -118,10 +119,10 @@ void QuestionPicturesLevel3Test::dataTextsAreWrittenAsTheQuestionNeeds_data()
     row("volume axis", 32, "axis-volume", QStringLiteral("V (м³)"));
     row("state А", 32, "letter-a", QStringLiteral("А"));
     row("state В", 32, "letter-b", QStringLiteral("В"));
-    row("intake", 33, "step-1", QStringLiteral("1. впуск воздуха"));
-    row("compression", 33, "step-2", QStringLiteral("2. адиабатное сжатие (впрыск топлива)"));
-    row("power stroke", 33, "step-3", QStringLiteral("3. рабочий ход"));
-    row("exhaust", 33, "step-4", QStringLiteral("4. выпуск"));
+    row("intake", 33, "step-1", QStringLiteral("1. Впуск воздуха."));
+    row("compression", 33, "step-2", QStringLiteral("2. Адиабатное сжатие (впрыск топлива)."));
+    row("power stroke", 33, "step-3", QStringLiteral("3. Рабочий ход."));
+    row("exhaust", 33, "step-4", QStringLiteral("4. Выпуск."));
     row("fuel burnt", 34, "fuel", QStringLiteral("20 л бензина за 1 ч работы"));
     row("heat of combustion", 34, "heat-of-combustion", QStringLiteral("q = 46 МДж/кг"));
     row("density of petrol", 34, "density", QStringLiteral("ρ = 700 кг/м³"));
@@ -163,8 +164,15 @@ void QuestionPicturesLevel3Test::threeGlassesHoldWaterOfOneTemperature()
 void QuestionPicturesLevel3Test::equalHeatGivesEqualTemperatures()
 {
     const SvgSource source = pictureSource(29);
-    const double left = joules(source.text(QStringLiteral("heat-left")));
-    const double right = joules(source.text(QStringLiteral("heat-right")));
+    // The amounts are in different units, so the picture must say how they compare.
+    const QString conversion = source.text(QStringLiteral("conversion"));
+    const QList<double> factor = numbersIn(conversion);
+    QVERIFY2(factor.size() == 2 && factor[0] > 0 && conversion.contains(QStringLiteral("кал")) &&
+                 conversion.endsWith(QStringLiteral(" Дж")),
+             qPrintable(QStringLiteral("no calorie conversion: ") + conversion));
+    const double joulesPerCalorie = factor[1] / factor[0];
+    const double left = joules(source.text(QStringLiteral("heat-left")), joulesPerCalorie);
+    const double right = joules(source.text(QStringLiteral("heat-right")), joulesPerCalorie);
     QVERIFY(!std::isnan(left) && !std::isnan(right));
 
     // Same mass of water, same start: the glass given more heat ends up warmer.
