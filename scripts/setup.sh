@@ -7,6 +7,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2)
 # What the tests of installation and packaging use.
 TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev)
+# What checks the sources' formatting and findings.
+TEST_PACKAGES+=(clang-format clang-tidy)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

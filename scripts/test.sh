@@ -11,6 +11,9 @@ echo "== build and test"
 build build -DBUILD_TESTING=ON
 ctest --test-dir "$ROOT/build" --output-on-failure
 
+echo "== source style"
+"$ROOT/tools/check-style.sh" "$ROOT/build"
+
 echo "== build and test with sanitizers"
 build build-sanitize -DENABLE_SANITIZERS=ON -DBUILD_TESTING=ON
 # Any finding fails the run, leaks included: the window tests play complete
