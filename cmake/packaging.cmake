@@ -8,7 +8,14 @@
 include(GNUInstallDirs)
 include(${PROJECT_SOURCE_DIR}/cmake/releases.cmake)
 
-set(CPACK_GENERATOR DEB RPM)
+# rpmbuild comes with Debian's rpm package; without it cpack writes the .deb.
+find_program(RPMBUILD_EXECUTABLE rpmbuild)
+if(RPMBUILD_EXECUTABLE)
+    set(CPACK_GENERATOR DEB RPM)
+else()
+    set(CPACK_GENERATOR DEB)
+    message(STATUS "rpmbuild not found: cpack writes the Debian package only (install rpm for both)")
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(package_description

@@ -52,7 +52,7 @@ grep -q '<content_rating type="oars-1.1">' "$work/root/usr/share/metainfo/$id.me
 (cd "$build" && cpack -B "$work/package" >"$work/cpack.log" 2>&1) \
     || { cat "$work/cpack.log" >&2; fail "cpack"; }
 deb="$(ls "$work"/package/*.deb)"
-rpm="$(ls "$work"/package/*.rpm)"
+rpm="$(ls "$work"/package/*.rpm 2>/dev/null)" || fail "cpack wrote no .rpm (is rpmbuild installed? reconfigure after installing rpm)"
 deb_files="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)"
 rpm_files="$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" 2>/dev/null \
     | awk '$1 !~ /^d/ { sub(/^\//, "", $2); print $2 }' | sort)"
