@@ -3,7 +3,8 @@
 # Every package carries the licences: the Debian one in its machine-readable
 # copyright file (the GPL's text is in /usr/share/common-licenses there), the
 # RPM one the GPL's text itself; both carry NOTICES.txt, the third-party
-# material inside the program with its licences, and the release history.
+# material inside the program with its licences, and the release history as
+# a changelog (Debian: changelog.gz, RPM: in the package's header).
 
 include(GNUInstallDirs)
 include(${PROJECT_SOURCE_DIR}/cmake/releases.cmake)
@@ -25,7 +26,7 @@ set(package_description
 string(CONCAT package_description ${package_description})
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
 
-# Both packages: the notices, and the history in each format's own place.
+# Both packages: the notices.
 install(FILES ${PROJECT_SOURCE_DIR}/NOTICES.txt DESTINATION ${doc_dir})
 
 # Debian: copyright file and compressed changelog, only in the .deb.
