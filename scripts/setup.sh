@@ -7,6 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2)
 # What the tests of installation and packaging use.
 TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev)
+TEST_PACKAGES+=(lintian rpm rpm2cpio rpmlint)   # the package checkers
 # What checks the sources' formatting and findings.
 TEST_PACKAGES+=(clang-format clang-tidy)
 
