@@ -5,8 +5,11 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2)
-# What the tests of installation and packaging use.
-TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev)
+# What the tests of installation and packaging use, and the screen reader
+# test: Orca with its speech server, on a private X server and D-Bus session.
+TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev
+               orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core python3-pyatspi
+               dbus-bin dbus-x11 xvfb xdotool)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
