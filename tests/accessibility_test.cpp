@@ -328,14 +328,19 @@ void AccessibilityTest::hiddenControlsAreNotShowing()
         return QAccessible::queryAccessibleInterface(widget(name))->state().invisible;
     };
     QVERIFY(invisible("Command1"));
-    QVERIFY(invisible("Label6"));
     QVERIFY(!invisible("Command3"));
     click("Command3");
     click("Option1");
     click("Command2");
     QVERIFY(invisible("Command3"));
+    // The marks, which appear one by one, always show but a hidden one has
+    // nothing to say: screen readers keep the showing state they first read.
     QVERIFY(!invisible("Label6"));
-    QVERIFY(invisible("Label7"));
+    QVERIFY(!invisible("Label7"));
+    QCOMPARE(accessible(widget("Label6"), QAccessible::Name), QString("Вопрос 1: ещё не проверен"));
+    QCOMPARE(accessible(widget("Label7"), QAccessible::Name), QString());
+    click("Command2");
+    QCOMPARE(accessible(widget("Label7"), QAccessible::Name), QString("Вопрос 2: ещё не проверен"));
 }
 
 void AccessibilityTest::markTooltipIsNotReadTwice()

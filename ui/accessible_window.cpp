@@ -117,15 +117,28 @@ public:
 
 // A progress mark: its verdict in words. Its tooltip says the same and is
 // not read a second time as its description.
+//
+// A screen reader keeps the showing state it first read for an object, so
+// the marks, which appear one by one, always report themselves as showing;
+// a hidden mark has no name and nothing to read.
 class ProgressMark : public QAccessibleWidget {
 public:
     explicit ProgressMark(QWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
+        if (widget()->isHidden())
+            return {};
         if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
             return {};
         return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = false;
+        return state;
     }
 };
 
@@ -271,9 +284,11 @@ void ScreenReaderNews::before()
 {
     topBefore_ = pictureOnTop(window_);
     marksBefore_.clear();
-    for (int k = 6; k <= 15; ++k)
-        marksBefore_ += control(qPrintable(QStringLiteral("Label%1").arg(k)))->accessibleName() +
-                        QLatin1Char('\n');
+    for (int k = 6; k <= 15; ++k) {
+        QWidget *mark = control(qPrintable(QStringLiteral("Label%1").arg(k)));
+        marksBefore_ += (mark->isHidden() ? QStringLiteral("-") : QStringLiteral("+")) +
+                        mark->accessibleName() + QLatin1Char('\n');
+    }
     captionBefore_ = static_cast<QAbstractButton *>(control("Command2"))->text();
 }
 
@@ -290,10 +305,14 @@ void ScreenReaderNews::after()
     const QStringList marksBefore = marksBefore_.split(QLatin1Char('\n'));
     for (int k = 1; k <= 10; ++k) {
         QWidget *mark = control(qPrintable(QStringLiteral("Label%1").arg(5 + k)));
+        const QString before = marksBefore.value(k - 1);
         const QString verdict = mark->accessibleName();
-        if (!mark->isHidden() && verdict != marksBefore.value(k - 1) &&
+        if (!mark->isHidden() && verdict != before.mid(1) &&
             verdict != progressMarkText(k, ControlFaceColor))
             news << sentence(verdict);
+        // A mark that shows or hides changes its name.
+        if (mark->isHidden() != before.startsWith(QLatin1Char('-')))
+            notify(mark, QAccessible::NameChanged);
     }
 
     // The picture that has come on top, unless it is the title again.

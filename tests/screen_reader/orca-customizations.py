@@ -3,6 +3,7 @@
 # of Orca's speech log, with the time it was spoken, to $SPEECH_LOG.
 import logging
 import os
+import signal
 import time
 
 _path = os.environ.get("SPEECH_LOG")
@@ -24,5 +25,17 @@ try:
 
     if _debug.debugFile:
         _debug.debugFile.reconfigure(line_buffering=True)
+except (ImportError, AttributeError):
+    pass
+
+# Orca gives up when starting takes more than ten seconds; on a busy machine
+# it can take longer. This file is read while Orca starts, so the pending
+# alarm is moved as well.
+try:
+    from orca import settings as _settings
+
+    _settings.timeoutTime = 120
+    if signal.alarm(0) > 0:
+        signal.alarm(_settings.timeoutTime)
 except (ImportError, AttributeError):
     pass

@@ -14,6 +14,7 @@ A key the program did not take within its wait is sent again.
 
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -228,6 +229,58 @@ def move_focus(keys, title, taken, what):
     return step
 
 
+def flat_review():
+    """Reads the whole window line by line with Orca's flat review, from the
+    top line to the credit line at the bottom; returns the lines heard."""
+    bottom = next(o.name for o in descendants(window()) if o.getRole() == pyatspi.ROLE_LABEL
+                  and "@" in o.name)
+    step = Step("flat review")
+    subprocess.run(["xdotool", "key", "KP_Subtract"], check=True)
+    step.wait_to_hear("Entering flat review")
+    step.wait_until_quiet()
+    subprocess.run(["xdotool", "key", "Insert+KP_Home"], check=True)
+    step.wait_until_quiet()
+    for _ in range(30):
+        if bottom in step.text():
+            break
+        heard = len(step.spoken())
+        subprocess.run(["xdotool", "key", "KP_Page_Up"], check=True)
+        wait_for("Orca to read the next line", lambda: len(step.spoken()) > heard, SPEECH_TIMEOUT)
+        step.wait_until_quiet()
+    lines = step.spoken()
+    subprocess.run(["xdotool", "key", "KP_Subtract"], check=True)
+    Step("leaving flat review").wait_until_quiet()
+    return lines
+
+
+def check_flat_review(title, top, judged, buttons):
+    """Flat review reads the window as it is drawn: the picture on top and no
+    other, the marks shown with their verdicts and no hidden one, and of the
+    buttons only those shown."""
+    lines = flat_review()
+    text = "\n".join(lines)
+    for name in set(p["name"] for p in pictures):
+        heard = any(re.search(re.escape(name) + r"(?!\d)", line) for line in lines)
+        if heard != (name == pictures[top - 1]["name"]):
+            failures.append("flat review %s: the picture %r %s: %s" % (
+                title, name, "heard" if heard else "not heard", lines))
+
+    shown = [marks[str(n)]["wrong" if n in WRONG else "right"] for n in range(1, judged + 1)]
+    if 0 < judged < 10:
+        shown.append(marks[str(judged + 1)]["pending"])
+    heard = [h.strip() for h in re.findall(r"Вопрос \d+: .*?(?= Вопрос \d|\n|$)", text)]
+    if heard != shown:
+        failures.append("flat review %s: marks %s, expected %s" % (title, heard, shown))
+
+    button_words = {"оценка", "ввод", "начать", "Ok"}
+    # The first lines are the key, the mode and where the focus is.
+    rows = lines[lines.index("Entering flat review.") + 2:]
+    heard = [row for row in rows if row and set(row.split()) <= button_words]
+    if heard != buttons:
+        failures.append("flat review %s: buttons %s, expected %s: %s"
+                        % (title, heard, buttons, lines))
+
+
 def picture_news(n):
     picture = pictures[n - 1]
     return picture["description"]
@@ -265,8 +318,17 @@ def main():
         ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
          "org.a11y.Bus.GetAddress"], **quiet).returncode == 0, 30)
 
-    start(["orca", "--replace", "--debug-file=" + orca_debug], **quiet)
-    wait_for("Orca to start", lambda: any("Screen reader on" in t for _, t in utterances()), 60)
+    # Orca gives up starting when it takes more than ten seconds, which a
+    # busy machine can make it take: then it is started again.
+    for attempt in range(1, 4):
+        orca = start(["orca", "--replace", "--debug-file=" + orca_debug], **quiet)
+        wait_for("Orca to start or give up", lambda: any(
+            "Screen reader on" in t for _, t in utterances()) or orca.poll() is not None, 120)
+        if orca.poll() is None:
+            break
+        if attempt == 3:
+            raise Failure("Orca gave up starting three times")
+        print("Orca gave up starting (attempt %d); starting it again" % attempt)
 
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     opening = Step("the program's start")
@@ -356,6 +418,8 @@ def main():
         step.must_not_hear("the hidden button", "Ok push button")
         if k < 10:
             step.must_not_hear("a hidden mark", marks[str(k + 2)]["pending"] if k < 9 else "")
+        if k in (2, 10):
+            check_flat_review("after question %d" % k, top, k, buttons=["оценка ввод"])
 
     # "оценка": everything but the title and the mark hides; the focus goes to Ok.
     grade = facts["grades"][str(LEVEL)][right]
@@ -370,6 +434,7 @@ def main():
     step.must_not_hear("a hidden button", "оценка push button")
     step.must_not_hear("a hidden button", "ввод")
 
+    check_flat_review("after grading", grade, 0, buttons=["Ok"])
     print("Orca said, in order:")
     for _, text in utterances():
         print("  " + text)
