@@ -7,9 +7,15 @@ X server:  walk_level.py PROGRAM PROGRAM_FACTS ORCA_CUSTOMIZATIONS
 
 Keys go in through the X server as a student's would (xdotool). After every
 key the test first waits until the program has taken it, read through the
-accessibility bus, and only then waits for the speech the key must bring;
-every wait ends on what it waits for or on a long timeout, never on a guess.
-A key the program did not take within its wait is sent again.
+accessibility bus, and only then waits for the speech the key must bring,
+then for Orca to fall silent; every wait ends on what it waits for or on a
+long timeout, never on a guess. A key the program did not take within a long
+wait is sent again after its window is given the focus again, and an Orca
+that gave up starting is started again. Three times the whole window is read
+with Orca's flat review, as a blind student checks it.
+
+What is expected comes from the program's own tables (program_facts), so
+the test holds whatever the wording of the pictures' descriptions.
 """
 
 import json
