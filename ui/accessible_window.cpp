@@ -9,7 +9,6 @@
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QWidget>
 
 #include <array>
@@ -285,9 +284,8 @@ void ScreenReaderNews::before()
     topBefore_ = pictureOnTop(window_);
     marksBefore_.clear();
     for (int k = 6; k <= 15; ++k) {
-        QWidget *mark = control(qPrintable(QStringLiteral("Label%1").arg(k)));
-        marksBefore_ += (mark->isHidden() ? QStringLiteral("-") : QStringLiteral("+")) +
-                        mark->accessibleName() + QLatin1Char('\n');
+        const QWidget *mark = control(qPrintable(QStringLiteral("Label%1").arg(k)));
+        marksBefore_.append({mark->isHidden(), mark->accessibleName()});
     }
     captionBefore_ = static_cast<QAbstractButton *>(control("Command2"))->text();
 }
@@ -302,16 +300,15 @@ void ScreenReaderNews::after()
         news << QStringLiteral("Кнопка «%1».").arg(enter->text());
 
     // The verdict a mark has just taken.
-    const QStringList marksBefore = marksBefore_.split(QLatin1Char('\n'));
     for (int k = 1; k <= 10; ++k) {
         QWidget *mark = control(qPrintable(QStringLiteral("Label%1").arg(5 + k)));
-        const QString before = marksBefore.value(k - 1);
+        const MarkState &before = marksBefore_.at(k - 1);
         const QString verdict = mark->accessibleName();
-        if (!mark->isHidden() && verdict != before.mid(1) &&
+        if (!mark->isHidden() && verdict != before.name &&
             verdict != progressMarkText(k, ControlFaceColor))
             news << sentence(verdict);
         // A mark that shows or hides changes its name.
-        if (mark->isHidden() != before.startsWith(QLatin1Char('-')))
+        if (mark->isHidden() != before.hidden)
             notify(mark, QAccessible::NameChanged);
     }
 

@@ -12,6 +12,7 @@
 // to, or, where the focus stays, by a notification: both are spoken at once.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -58,7 +59,11 @@ private:
 
     QWidget *window_;
     QPointer<QWidget> topBefore_;
-    QString marksBefore_;
+    struct MarkState {
+        bool hidden;
+        QString name;
+    };
+    QList<MarkState> marksBefore_;
     QString captionBefore_;
     QPointer<QWidget> announcedOn_;
     QObject newsObject_;
