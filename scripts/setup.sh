@@ -8,6 +8,10 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2)
 # What the tests of installation and packaging use.
 TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev)
 TEST_PACKAGES+=(lintian rpm rpm2cpio rpmlint)   # the package checkers
+# The screen reader test: Orca with its speech server, on a private X server
+# and D-Bus session.
+TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core python3-pyatspi
+                dbus-bin dbus-x11 xvfb xdotool)
 # What checks the sources' formatting and findings.
 TEST_PACKAGES+=(clang-format clang-tidy)
 

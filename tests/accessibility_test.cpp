@@ -2,6 +2,7 @@
 // from the real window: accessible names, descriptions and tooltips, and a
 // complete run taken with the keyboard alone.
 #include "tests/requirements.h"
+#include "ui/accessibility.h"
 #include "ui/form1.h"
 
 #include <QAbstractButton>
@@ -42,6 +43,13 @@ private slots:
     void picturesDescribeTheirData();
     void wholeRunByKeyboard_data();
     void wholeRunByKeyboard();
+    void windowReadsTopToBottom();
+    void onePictureObjectTellsThePictureOnTop_data();
+    void onePictureObjectTellsThePictureOnTop();
+    void hiddenControlsAreNotShowing();
+    void markTooltipIsNotReadTwice();
+    void focusLeavesControlsThatHideOrLock();
+    void eachClickTellsWhatChanged();
 
 private:
     QWidget *widget(const QString &name) const { return form->findChild<QWidget *>(name); }
@@ -243,6 +251,156 @@ void AccessibilityTest::wholeRunByKeyboard()
     key(Qt::Key_Space);
     QCOMPARE(form->childAt(kPictureCentre)->objectName(), grade);
     QVERIFY(widget("Command3")->isVisible());
+}
+
+// The window's objects as a screen reader lists them, depth first. Each
+// child must also name its place and its parent, as screen readers ask.
+static QStringList readingOrder(QAccessibleInterface *face)
+{
+    QStringList names;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        if (!child)
+            continue;
+        QString name = child->object() ? child->object()->objectName() : QString("?");
+        if (face->indexOfChild(child) != i || child->parent()->object() != face->object())
+            name += " (misplaced)";
+        names << name << readingOrder(child);
+    }
+    return names;
+}
+
+void AccessibilityTest::windowReadsTopToBottom()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Тепловые явления"));
+    // Level choice, question, picture, answers A to D, buttons, marks 1 to 10;
+    // the answer texts are read with their letters, and of the 39 picture
+    // views only the picture object is listed.
+    const QStringList expected{"Frame1",   "Option1",  "Option2",  "Option3", "Frame2",  "Label1",
+                               "Image1",   "Frame3",   "Option4",  "Option5", "Option6", "Option7",
+                               "Command1", "Command3", "Command2", "Label6",  "Label7",  "Label8",
+                               "Label9",   "Label10",  "Label11",  "Label12", "Label13", "Label14",
+                               "Label15",  "Label16"};
+    QCOMPARE(readingOrder(window).join(' '), expected.join(' '));
+    QCOMPARE(accessible(widget("Frame3"), QAccessible::Name), QString("варианты ответов"));
+}
+
+void AccessibilityTest::onePictureObjectTellsThePictureOnTop_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::newRow("start: the title") << QStringList{};
+    QTest::newRow("level 2 chosen") << QStringList{"Command3", "Option2"};
+    QTest::newRow("level 1, question 3")
+        << QStringList{"Command3", "Option1", "Command2", "Command2", "Command2"};
+    QStringList toTheEnd{"Command3", "Option3"};
+    for (int press = 0; press < 11; ++press)
+        toTheEnd << "Command2";
+    QTest::newRow("level 3 answered") << toTheEnd;
+    QTest::newRow("level 3 graded") << (toTheEnd << "Command1");
+}
+
+void AccessibilityTest::onePictureObjectTellsThePictureOnTop()
+{
+    QFETCH(QStringList, clicks);
+    for (const QString &name : clicks)
+        click(name);
+    QWidget *top = form->childAt(kPictureCentre);
+    QVERIFY(top);
+    const int number = top->objectName().mid(5).toInt();
+
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(widget("Image1"));
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QVERIFY(!picture->state().invisible);
+    QCOMPARE(picture->text(QAccessible::Name), quiz::ui::pictureName(number));
+    QCOMPARE(picture->text(QAccessible::Description), quiz::ui::pictureDescription(number));
+    QCOMPARE(picture->rect().size(), top->size());
+    for (int n = 2; n <= 39; ++n) {
+        QAccessibleInterface *view =
+            QAccessible::queryAccessibleInterface(widget(QString("Image%1").arg(n)));
+        QVERIFY2(view->state().invisible, qPrintable(QString("Image%1").arg(n)));
+    }
+}
+
+void AccessibilityTest::hiddenControlsAreNotShowing()
+{
+    auto invisible = [this](const QString &name) {
+        return QAccessible::queryAccessibleInterface(widget(name))->state().invisible;
+    };
+    QVERIFY(invisible("Command1"));
+    QVERIFY(!invisible("Command3"));
+    click("Command3");
+    click("Option1");
+    click("Command2");
+    QVERIFY(invisible("Command3"));
+    // The marks, which appear one by one, always show but a hidden one has
+    // nothing to say: screen readers keep the showing state they first read.
+    QVERIFY(!invisible("Label6"));
+    QVERIFY(!invisible("Label7"));
+    QCOMPARE(accessible(widget("Label6"), QAccessible::Name), QString("Вопрос 1: ещё не проверен"));
+    QCOMPARE(accessible(widget("Label7"), QAccessible::Name), QString());
+    click("Command2");
+    QCOMPARE(accessible(widget("Label7"), QAccessible::Name), QString("Вопрос 2: ещё не проверен"));
+}
+
+void AccessibilityTest::markTooltipIsNotReadTwice()
+{
+    click("Command3");
+    click("Option1");
+    click("Command2");
+    QWidget *mark = widget("Label6");
+    QCOMPARE(mark->toolTip(), QString("Вопрос 1: ещё не проверен"));
+    QCOMPARE(accessible(mark, QAccessible::Name), mark->toolTip());
+    QCOMPARE(accessible(mark, QAccessible::Description), QString());
+}
+
+void AccessibilityTest::focusLeavesControlsThatHideOrLock()
+{
+    QVERIFY(tabTo([](const QString &focus) { return focus == "Command3"; }));
+    key(Qt::Key_Space); // "Ok" hides: on to the level choice
+    QCOMPARE(focused(), QString("Option1"));
+    key(Qt::Key_Space);
+    QVERIFY(tabTo([](const QString &focus) { return focus == "Command2"; }));
+    for (int press = 1; press <= 10; ++press) {
+        key(Qt::Key_Space);
+        QCOMPARE(focused(), QString("Command2"));
+    }
+    key(Qt::Key_Space); // the tenth answer locks "ввод": on to "оценка"
+    QCOMPARE(focused(), QString("Command1"));
+    key(Qt::Key_Space); // "оценка" hides: on to "Ok"
+    QCOMPARE(focused(), QString("Command3"));
+    key(Qt::Key_Space); // and the level chosen last time is where the focus goes
+    QCOMPARE(focused(), QString("Option1"));
+}
+
+void AccessibilityTest::eachClickTellsWhatChanged()
+{
+    using quiz::ui::pictureDescription;
+    click("Command3");
+    QCOMPARE(form->screenReaderNews(), QString());
+    click("Option1");
+    QVERIFY(form->screenReaderNews().contains(pictureDescription(2)));
+    click("Command2");
+    QVERIFY(form->screenReaderNews().contains("«ввод»"));
+    QVERIFY(form->screenReaderNews().contains(pictureDescription(5)));
+    click("Option4"); // A: right for question 1
+    click("Command2");
+    QVERIFY(form->screenReaderNews().startsWith("Вопрос 1: верно."));
+    QVERIFY(form->screenReaderNews().contains(pictureDescription(6)));
+    QVERIFY(!form->screenReaderNews().contains(pictureDescription(5)));
+    click("Command2"); // A again: wrong for question 2
+    QVERIFY(form->screenReaderNews().startsWith("Вопрос 2: неверно."));
+    for (int press = 3; press <= 11; ++press)
+        click("Command2");
+    QVERIFY(form->screenReaderNews().startsWith("Вопрос 10: верно."));
+    QVERIFY(form->screenReaderNews().contains(pictureDescription(39)));
+    // The news goes with the focus to "оценка".
+    QCOMPARE(accessible(widget("Command1"), QAccessible::Description), form->screenReaderNews());
+    click("Command1");
+    QCOMPARE(form->screenReaderNews(), pictureDescription(35)); // A right 2 of 10: mark 2
+    QCOMPARE(accessible(widget("Command3"), QAccessible::Description), form->screenReaderNews());
+    QCOMPARE(accessible(widget("Command1"), QAccessible::Description), QString());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,8 +1,5 @@
 #include "ui/accessibility.h"
 
-#include "ui/picture_view.h"
-
-#include <QAccessibleWidget>
 #include <QWidget>
 
 #include <array>
@@ -138,20 +135,6 @@ void describeProgressMark(QWidget *mark, int number, Color backColor)
     const QString text = progressMarkText(number, backColor);
     mark->setAccessibleName(text);
     mark->setToolTip(text);
-}
-
-void announcePicturesAsGraphics()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory([](const QString &className,
-                                       QObject *object) -> QAccessibleInterface * {
-            if (className == QLatin1String("quiz::ui::PictureView") && object->isWidgetType())
-                return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-            return nullptr;
-        });
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 void describeAnswerOption(QWidget *option, const QString &letter, const QString &answer)

@@ -25,8 +25,4 @@ void describeProgressMark(QWidget *mark, int number, Color backColor);
 // An answer option reads as its letter and answer text: "A: диффузией".
 void describeAnswerOption(QWidget *option, const QString &letter, const QString &answer);
 
-// Lets screen readers announce picture views as pictures. Safe to call more
-// than once.
-void announcePicturesAsGraphics();
-
 } // namespace quiz::ui

@@ -121,6 +121,7 @@ void Form1::createControls()
         controls_.add(place.control, widget);
     }
     describeControls();
+    forgetEarlierAccessibleObjects(this);
 
     const auto order = focusOrder();
     for (size_t i = 1; i < order.size(); ++i)
@@ -129,7 +130,7 @@ void Form1::createControls()
 
 void Form1::describeControls()
 {
-    announcePicturesAsGraphics();
+    exposeWindowToScreenReaders();
     for (int n = 1; n <= 39; ++n) {
         QWidget *picture = controls_.widget(image(n));
         picture->setAccessibleName(pictureName(n));
@@ -146,7 +147,11 @@ void Form1::connectHandlers()
 {
     auto onClick = [this](Control control, void (TestRun::*handler)()) {
         auto *button = static_cast<QAbstractButton *>(controls_.widget(control));
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { (run_.*handler)(); });
+        connect(button, &QAbstractButton::clicked, this, [this, handler] {
+            news_.before();
+            (run_.*handler)();
+            news_.after();
+        });
     };
     onClick(Control::Command3, &TestRun::onCommand3Click);
     onClick(Control::Option1, &TestRun::onOption1Click);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/test_run.h"
+#include "ui/accessible_window.h"
 #include "ui/widget_controls.h"
 
 #include <QWidget>
@@ -15,6 +16,8 @@ public:
 
     QWidget *control(Control control) const { return controls_.widget(control); }
     const RunFields &fields() const { return run_.fields(); }
+    // What a screen reader was last told after a click.
+    QString screenReaderNews() const { return news_.lastNews(); }
 
 private:
     void createControls();
@@ -23,6 +26,7 @@ private:
 
     WidgetControls controls_;
     TestRun run_{controls_};
+    ScreenReaderNews news_{this};
 };
 
 } // namespace quiz::ui

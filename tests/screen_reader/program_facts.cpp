@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Prints, as JSON, what the screen reader test expects to hear, taken from
+// the program's own tables: every picture's name and description, the answer
+// key, the mark every number of right answers earns and the progress marks'
+// words. The test then checks what is spoken against the program, not
+// against a copy of its texts.
+#include "bank/question_bank.h"
+#include "engine/grading.h"
+#include "ui/accessibility.h"
+
+#include "../table_controls.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+using namespace quiz;
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+
+    QJsonArray pictures;
+    for (int n = 1; n <= 39; ++n)
+        pictures.append(
+            QJsonObject{{"name", ui::pictureName(n)}, {"description", ui::pictureDescription(n)}});
+
+    QJsonObject key;
+    QJsonObject grades;
+    for (int level = 1; level <= kLevels; ++level) {
+        QString letters;
+        for (int k = 1; k <= kQuestionsPerLevel; ++k)
+            letters += QChar('A' + static_cast<int>(FindQuestion(level, k)->Correct));
+        key[QString::number(level)] = letters;
+
+        // The picture seen after grading, for 0..10 right answers.
+        QJsonArray seen;
+        for (int right = 0; right <= kQuestionsPerLevel; ++right) {
+            test::TableControls window;
+            for (int n = 2; n <= 39; ++n)
+                window.setVisible(image(n), false);
+            RunFields fields;
+            fields.Score[size_t(level - 1)] = std::int16_t(right);
+            ShowGrade(window, fields);
+            seen.append(static_cast<int>(window.topPicture()) - static_cast<int>(Control::Image1) +
+                        1);
+        }
+        grades[QString::number(level)] = seen;
+    }
+
+    QJsonObject marks;
+    for (int k = 1; k <= kQuestionsPerLevel; ++k)
+        marks[QString::number(k)] =
+            QJsonObject{{"right", ui::progressMarkText(k, MarkColorCorrect)},
+                        {"wrong", ui::progressMarkText(k, MarkColorWrong)},
+                        {"pending", ui::progressMarkText(k, ControlFaceColor)}};
+
+    const QJsonObject facts{
+        {"pictures", pictures}, {"key", key}, {"grades", grades}, {"marks", marks}};
+    const QByteArray json = QJsonDocument(facts).toJson(QJsonDocument::Compact);
+    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+    return 0;
+}

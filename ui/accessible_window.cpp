@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/accessible_window.h"
+
+#include "ui/accessibility.h"
+#include "ui/picture_view.h"
+
+#include <QAbstractButton>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+#include <array>
+#include <initializer_list>
+
+namespace quiz::ui {
+
+namespace {
+
+// The window's controls in the order a student reads the window: from the
+// top, the left column before the right where they stand side by side.
+// Hidden controls stay in the list (a screen reader is told they are not
+// showing); the answer texts are read with their answer letters and the
+// picture views other than the picture object are left out.
+constexpr std::array kWindowOrder{"Frame1",   "Frame2",   "Image1",  "Frame3",  "Command1",
+                                  "Command3", "Command2", "Label6",  "Label7",  "Label8",
+                                  "Label9",   "Label10",  "Label11", "Label12", "Label13",
+                                  "Label14",  "Label15",  "Label16"};
+constexpr std::array kLevelOrder{"Option1", "Option2", "Option3"};
+constexpr std::array kQuestionOrder{"Label1"};
+constexpr std::array kAnswerOrder{"Option4", "Option5", "Option6", "Option7"};
+
+// The one picture view a screen reader sees; it stands for whichever
+// picture is on top.
+constexpr const char *kPictureObject = "Image1";
+
+bool isPictureView(const QWidget *widget) { return qobject_cast<const PictureView *>(widget); }
+
+// A container whose children are listed in a fixed reading order.
+template <size_t N> class OrderedContainer : public QAccessibleWidget {
+public:
+    OrderedContainer(QWidget *widget, QAccessible::Role role,
+                     const std::array<const char *, N> &order)
+        : QAccessibleWidget(widget, role), order_(order)
+    {
+    }
+
+    int childCount() const override { return int(N); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= int(N))
+            return nullptr;
+        QWidget *found = widget()->findChild<QWidget *>(QLatin1String(order_[size_t(index)]),
+                                                        Qt::FindDirectChildrenOnly);
+        return found ? QAccessible::queryAccessibleInterface(found) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object())
+            return -1;
+        const QString name = child->object()->objectName();
+        for (size_t i = 0; i < N; ++i) {
+            if (name == QLatin1String(order_[i]))
+                return int(i);
+        }
+        return -1;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            if (auto *box = qobject_cast<QGroupBox *>(widget()))
+                return box->title();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    std::array<const char *, N> order_;
+};
+
+// The picture object: named and described after the picture on top.
+class PictureObject : public QAccessibleWidget {
+public:
+    explicit PictureObject(QWidget *view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QWidget *top = pictureOnTop(widget()->parentWidget());
+        if (!top)
+            return QAccessibleWidget::text(t);
+        if (t == QAccessible::Name)
+            return top->accessibleName();
+        if (t == QAccessible::Description)
+            return top->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A picture view other than the picture object: covered or hidden, or on
+// top and told by the picture object; never shown to a screen reader.
+class CoveredPicture : public QAccessibleWidget {
+public:
+    explicit CoveredPicture(QWidget *view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+// A progress mark: its verdict in words. Its tooltip says the same and is
+// not read a second time as its description.
+//
+// A screen reader keeps the showing state it first read for an object, so
+// the marks, which appear one by one, always report themselves as showing;
+// a hidden mark has no name and nothing to read.
+class ProgressMark : public QAccessibleWidget {
+public:
+    explicit ProgressMark(QWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (widget()->isHidden())
+            return {};
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return {};
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = false;
+        return state;
+    }
+};
+
+// Where the news of a click is told when the focus stays where it is: an
+// object that is never drawn and that screen readers speak, as they speak a
+// notification, when it is said to show.
+constexpr const char *kNewsObject = "ScreenReaderNews";
+
+class NewsObject : public QAccessibleObject {
+public:
+    explicit NewsObject(QObject *news) : QAccessibleObject(news) {}
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? object()->property("text").toString() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
+bool isProgressMark(const QWidget *widget)
+{
+    if (!qobject_cast<const QLabel *>(widget))
+        return false;
+    const QString name = widget->objectName();
+    if (!name.startsWith(QLatin1String("Label")))
+        return false;
+    const int number = name.mid(5).toInt();
+    return number >= 6 && number <= 15;
+}
+
+QAccessibleInterface *windowObject(const QString &className, QObject *object)
+{
+    Q_UNUSED(className);
+    if (!object->isWidgetType()) {
+        if (object->objectName() == QLatin1String(kNewsObject))
+            return new NewsObject(object);
+        return nullptr;
+    }
+    auto *widget = static_cast<QWidget *>(object);
+    const QString name = widget->objectName();
+    if (name == QLatin1String("Form1") && widget->isWindow())
+        return new OrderedContainer(widget, QAccessible::Window, kWindowOrder);
+    if (!widget->window() || widget->window()->objectName() != QLatin1String("Form1"))
+        return nullptr;
+    if (name == QLatin1String("Frame1"))
+        return new OrderedContainer(widget, QAccessible::Grouping, kLevelOrder);
+    if (name == QLatin1String("Frame2"))
+        return new OrderedContainer(widget, QAccessible::Grouping, kQuestionOrder);
+    if (name == QLatin1String("Frame3"))
+        return new OrderedContainer(widget, QAccessible::Grouping, kAnswerOrder);
+    if (isPictureView(widget)) {
+        if (name == QLatin1String(kPictureObject))
+            return new PictureObject(widget);
+        return new CoveredPicture(widget);
+    }
+    if (isProgressMark(widget))
+        return new ProgressMark(widget);
+    return nullptr;
+}
+
+void notify(QWidget *widget, QAccessible::Event event)
+{
+    QAccessibleEvent change(widget, event);
+    QAccessible::updateAccessibility(&change);
+}
+
+// What a picture says when it comes on top: its description, after its
+// name where the description does not begin with it.
+QString pictureNews(const QWidget *picture)
+{
+    const QString name = picture->accessibleName();
+    const QString description = picture->accessibleDescription();
+    if (description.startsWith(name))
+        return description;
+    return name + QStringLiteral(". ") + description;
+}
+
+QString sentence(const QString &text)
+{
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
+} // namespace
+
+void exposeWindowToScreenReaders()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(windowObject);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void forgetEarlierAccessibleObjects(QWidget *window)
+{
+    QObjectList objects{window};
+    for (QObject *child : window->findChildren<QObject *>())
+        objects << child;
+    for (QObject *object : objects) {
+        // Only objects a screen reader may already have asked about have
+        // one; asking creates one for the others, which goes the same way.
+        if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    }
+}
+
+QWidget *pictureOnTop(const QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    // Children are stacked in the order of this list, the last one on top.
+    const QObjectList &children = window->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto *view = qobject_cast<PictureView *>(*it);
+        if (view && !view->isHidden())
+            return view;
+    }
+    return nullptr;
+}
+
+ScreenReaderNews::ScreenReaderNews(QWidget *window) : window_(window)
+{
+    newsObject_.setObjectName(QLatin1String(kNewsObject));
+    newsObject_.setParent(window);
+}
+
+ScreenReaderNews::~ScreenReaderNews() { newsObject_.setParent(nullptr); }
+
+QWidget *ScreenReaderNews::control(const char *name) const
+{
+    return window_->findChild<QWidget *>(QLatin1String(name));
+}
+
+void ScreenReaderNews::before()
+{
+    topBefore_ = pictureOnTop(window_);
+    marksBefore_.clear();
+    for (int k = 6; k <= 15; ++k) {
+        const QWidget *mark = control(qPrintable(QStringLiteral("Label%1").arg(k)));
+        marksBefore_.append({mark->isHidden(), mark->accessibleName()});
+    }
+    captionBefore_ = static_cast<QAbstractButton *>(control("Command2"))->text();
+}
+
+void ScreenReaderNews::after()
+{
+    QStringList news;
+
+    // The new caption of the button that was pressed.
+    auto *enter = static_cast<QAbstractButton *>(control("Command2"));
+    if (enter->text() != captionBefore_ && enter->isVisible())
+        news << QStringLiteral("Кнопка «%1».").arg(enter->text());
+
+    // The verdict a mark has just taken.
+    for (int k = 1; k <= 10; ++k) {
+        QWidget *mark = control(qPrintable(QStringLiteral("Label%1").arg(5 + k)));
+        const MarkState &before = marksBefore_.at(k - 1);
+        const QString verdict = mark->accessibleName();
+        if (!mark->isHidden() && verdict != before.name &&
+            verdict != progressMarkText(k, ControlFaceColor))
+            news << sentence(verdict);
+        // A mark that shows or hides changes its name.
+        if (mark->isHidden() != before.hidden)
+            notify(mark, QAccessible::NameChanged);
+    }
+
+    // The picture that has come on top, unless it is the title again.
+    QWidget *top = pictureOnTop(window_);
+    QWidget *pictureObject = control(kPictureObject);
+    if (top != topBefore_.data()) {
+        notify(pictureObject, QAccessible::NameChanged);
+        notify(pictureObject, QAccessible::DescriptionChanged);
+        if (top && top != pictureObject)
+            news << pictureNews(top);
+    }
+
+    // Where the focus moves, the news is the description of the control it
+    // moves to, which a screen reader speaks with the control. Where it
+    // stays, the news object tells it.
+    QWidget *target = focusTarget();
+    if (announcedOn_)
+        announcedOn_->setAccessibleDescription(QString());
+    announcedOn_ = nullptr;
+    news_ = news.join(QLatin1Char(' '));
+    if (target) {
+        target->setAccessibleDescription(news_);
+        announcedOn_ = target;
+        target->setFocus(Qt::OtherFocusReason);
+    } else if (!news_.isEmpty()) {
+        newsObject_.setProperty("text", news_);
+        QAccessibleEvent shown(&newsObject_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+QWidget *ScreenReaderNews::focusTarget() const
+{
+    QWidget *focus = window_->focusWidget();
+    if (!window_->isVisible() || (focus && focus->isVisible() && focus->isEnabled()))
+        return nullptr;
+
+    // The level choice first (where a level is already chosen, that one),
+    // then whichever button can be pressed.
+    QList<QWidget *> candidates;
+    for (const char *name : {"Option1", "Option2", "Option3"}) {
+        auto *level = static_cast<QAbstractButton *>(control(name));
+        if (level->isChecked())
+            candidates.prepend(level);
+        else
+            candidates.append(level);
+    }
+    for (const char *name : {"Command1", "Command2", "Command3"})
+        candidates.append(control(name));
+    for (QWidget *candidate : candidates) {
+        if (candidate->isVisible() && candidate->isEnabled())
+            return candidate;
+    }
+    return nullptr;
+}
+
+} // namespace quiz::ui

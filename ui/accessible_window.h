@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the window is laid out for a screen reader: the objects it finds, in
+// the order a sighted student reads the window, and what it is told after
+// each click.
+//
+// Screen readers keep what they first learnt about an object, so the window
+// shows them a fixed set of objects whose names and descriptions change:
+// one picture object that always describes the picture on top (the views it
+// covers, and hidden ones, are not shown to them at all), and the controls
+// in reading order. The news of a click (a verdict, the picture that came on
+// top, the mark) is told as the description of the control the focus moves
+// to, or, where the focus stays, by a notification: both are spoken at once.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace quiz::ui {
+
+// Installs the accessible objects for the window's controls. Safe to call
+// more than once.
+void exposeWindowToScreenReaders();
+
+// Which accessible object a control gets depends on its name; one made for
+// it before it was named, by a screen reader asking early, is dropped.
+void forgetEarlierAccessibleObjects(QWidget *window);
+
+// The picture a student sees in the picture box of `window`: the topmost
+// visible picture view.
+QWidget *pictureOnTop(const QWidget *window);
+
+// Keeps a screen reader up to date after each click on the window.
+class ScreenReaderNews {
+public:
+    explicit ScreenReaderNews(QWidget *window);
+    ~ScreenReaderNews();
+    ScreenReaderNews(const ScreenReaderNews &) = delete;
+    ScreenReaderNews &operator=(const ScreenReaderNews &) = delete;
+
+    // Takes the window's state before a handler runs.
+    void before();
+    // After the handler: tells the picture object that its picture may have
+    // changed, gives the focus a visible, enabled control where the handler
+    // hid or disabled the focused one, and announces what changed.
+    void after();
+
+    // What was last announced, and on which control.
+    QString lastNews() const { return news_; }
+
+private:
+    QWidget *control(const char *name) const;
+    // Where the focus must go because the handler hid or disabled the
+    // focused control; null where it can stay.
+    QWidget *focusTarget() const;
+
+    QWidget *window_;
+    QPointer<QWidget> topBefore_;
+    struct MarkState {
+        bool hidden;
+        QString name;
+    };
+    QList<MarkState> marksBefore_;
+    QString captionBefore_;
+    QPointer<QWidget> announcedOn_;
+    QObject newsObject_;
+    QString news_;
+};
+
+} // namespace quiz::ui
