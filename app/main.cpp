@@ -1,3 +1,4 @@
+#include "ui/appearance.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    quiz::ui::applyAppearance();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ThermalQuiz"));
     quiz::ui::Form1 window;

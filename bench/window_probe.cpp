@@ -10,6 +10,7 @@
 // The bare window is the floor no Qt Widgets program can beat: a window of the
 // same size holding one label.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "ui/appearance.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -85,6 +86,7 @@ QPoint centreOf(const QWidget &form, const char *name)
 
 int play()
 {
+    quiz::ui::applyAppearance();
     quiz::ui::Form1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -136,10 +138,12 @@ int main(int argc, char *argv[])
         return play();
 
     std::unique_ptr<QWidget> window;
-    if (which == QLatin1String("form1"))
+    if (which == QLatin1String("form1")) {
+        quiz::ui::applyAppearance();
         window = std::make_unique<quiz::ui::Form1>();
-    else
+    } else {
         window = bareWindow();
+    }
 
     if (mode == QLatin1String("startup")) {
         FirstFrame firstFrame;

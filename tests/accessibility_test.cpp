@@ -3,6 +3,7 @@
 // complete run taken with the keyboard alone.
 #include "tests/requirements.h"
 #include "ui/accessibility.h"
+#include "ui/appearance.h"
 #include "ui/form1.h"
 
 #include <QAbstractButton>
@@ -85,6 +86,7 @@ private:
 
 void AccessibilityTest::init()
 {
+    quiz::ui::applyAppearance();
     form = std::make_unique<Form1>();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));

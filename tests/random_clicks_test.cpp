@@ -7,6 +7,7 @@
 // The default covers 100,000 actions; a larger --actions is a soak.
 #include "bank/question_bank.h"
 #include "tests/requirements.h"
+#include "ui/appearance.h"
 #include "ui/form1.h"
 #include "window_model.h"
 
@@ -373,6 +374,7 @@ void RandomClicksTest::randomSequences()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    quiz::ui::applyAppearance();
     QStringList arguments = app.arguments();
     for (qsizetype i = 1; i + 1 < arguments.size();) {
         if (arguments[i] == "--actions") {

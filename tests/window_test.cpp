@@ -2,6 +2,7 @@
 // mouse on its named controls, read as a student sees it.
 #include "bank/question_bank.h"
 #include "tests/requirements.h"
+#include "ui/appearance.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
 
@@ -80,6 +81,7 @@ private:
 
 void WindowTest::init()
 {
+    quiz::ui::applyAppearance();
     form = std::make_unique<Form1>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));

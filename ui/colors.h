@@ -12,9 +12,4 @@ inline QColor toQColor(Color bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-inline Color fromQColor(const QColor &color)
-{
-    return Color(color.red()) | Color(color.green()) << 8 | Color(color.blue()) << 16;
-}
-
 } // namespace quiz::ui

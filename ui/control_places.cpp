@@ -1,6 +1,5 @@
 #include "ui/control_places.h"
 
-#include <algorithm>
 #include <array>
 
 namespace quiz::ui {
@@ -8,16 +7,12 @@ namespace quiz::ui {
 namespace {
 
 using enum Control;
+using K = ControlKind;
 
-constexpr Color kFace = ControlFaceColor;
-constexpr Color kForm = kFormBackColor;
 constexpr Color kNavy = 0x800000;
 constexpr Color kDarkRed = 0x0000C0;
 constexpr Color kGreen = 0x008000;
 constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kPlatform = kPlatformColor;
-
-constexpr QRect kPicture = kPictureBox;
 
 // Written by the program's authors; no person is named.
 constexpr const char *kCredit = "«Тепловые явления»      thermal-quiz@example.org";
@@ -26,11 +21,11 @@ constexpr QRect mark(int number) { return {40 + 72 * (number - 1), 480, 73, 25};
 
 constexpr ControlPlace picture(Control control)
 {
-    return {control, Form1, kPicture, "", 0, kForm, kPlatform};
+    return {control, K::Picture, Form1, kPictureBox, "", 0, kFormBackColor, kPlatformColor};
 }
 constexpr ControlPlace progress(Control control, int number, const char *caption)
 {
-    return {control, Form1, mark(number), caption, 12, kFace, kWhite};
+    return {control, K::BoxedLabel, Form1, mark(number), caption, 12, ControlFaceColor, kWhite};
 }
 
 // clang-format off
@@ -50,31 +45,31 @@ constexpr std::array kPlaces = std::to_array<ControlPlace>({
     picture(Image30), picture(Image31), picture(Image32), picture(Image33), picture(Image34),
     picture(Image35), picture(Image36), picture(Image37), picture(Image38), picture(Image39),
     progress(Label6, 1, "1"),
-    {Label16, Form1, {216, 520, 329, 25}, kCredit, 0, kForm, kPlatform},
-    {Frame1, Form1, {16, 0, 297, 65}, "выбор уровня сложности", 12, kForm, kDarkRed},
-    {Frame2, Form1, {328, 0, 457, 121}, "вопрос", 12, kForm, kDarkRed},
-    {Frame3, Form1, {328, 128, 457, 337}, "варианты ответов", 12, kForm, kDarkRed},
-    {Command1, Form1, {24, 408, 137, 41}, "оценка", 15, kDarkRed, kPlatform},
-    {Command2, Form1, {168, 408, 137, 41}, "начать", 15, kGreen, kPlatform},
-    {Command3, Form1, {96, 408, 137, 41}, "Ok", 15, kFace, kPlatform},
+    {Label16, K::CreditLine, Form1, {216, 520, 329, 25}, kCredit, 0, kFormBackColor, kPlatformColor},
+    {Frame1, K::GroupBox, Form1, {16, 0, 297, 65}, "выбор уровня сложности", 12, kFormBackColor, kDarkRed},
+    {Frame2, K::GroupBox, Form1, {328, 0, 457, 121}, "вопрос", 12, kFormBackColor, kDarkRed},
+    {Frame3, K::GroupBox, Form1, {328, 128, 457, 337}, "варианты ответов", 12, kFormBackColor, kDarkRed},
+    {Command1, K::PushButton, Form1, {24, 408, 137, 41}, "оценка", 15, kDarkRed, kPlatformColor},
+    {Command2, K::PushButton, Form1, {168, 408, 137, 41}, "начать", 15, kGreen, kPlatformColor},
+    {Command3, K::PushButton, Form1, {96, 408, 137, 41}, "Ok", 15, ControlFaceColor, kPlatformColor},
 
     // Frame1: the level options.
-    {Option1, Frame1, {8, 32, 89, 25}, "простой", 9.75, kFace, kNavy},
-    {Option2, Frame1, {104, 32, 89, 25}, "средний", 9.75, kFace, kNavy},
-    {Option3, Frame1, {200, 32, 89, 25}, "сложный", 9.75, kFace, kNavy},
+    {Option1, K::OptionButton, Frame1, {8, 32, 89, 25}, "простой", 9.75, ControlFaceColor, kNavy},
+    {Option2, K::OptionButton, Frame1, {104, 32, 89, 25}, "средний", 9.75, ControlFaceColor, kNavy},
+    {Option3, K::OptionButton, Frame1, {200, 32, 89, 25}, "сложный", 9.75, ControlFaceColor, kNavy},
 
     // Frame2: the question.
-    {Label1, Frame2, {8, 24, 441, 89}, "", 18, kFace, kNavy},
+    {Label1, K::BoxedLabel, Frame2, {8, 24, 441, 89}, "", 18, ControlFaceColor, kNavy},
 
     // Frame3: the answer texts below the answer letters.
-    {Label2, Frame3, {72, 24, 377, 73}, "", 15, kFace, kNavy},
-    {Label3, Frame3, {72, 104, 377, 73}, "", 15, kFace, kNavy},
-    {Label4, Frame3, {72, 184, 377, 65}, "", 15, kFace, kNavy},
-    {Label5, Frame3, {72, 256, 377, 65}, "", 15, kFace, kNavy},
-    {Option4, Frame3, {8, 40, 57, 41}, "A", 18, kFace, kNavy},
-    {Option5, Frame3, {8, 120, 57, 41}, "B", 18, kFace, kNavy},
-    {Option6, Frame3, {8, 200, 57, 41}, "C", 18, kFace, kNavy},
-    {Option7, Frame3, {8, 264, 57, 41}, "D", 18, kFace, kNavy},
+    {Label2, K::BoxedLabel, Frame3, {72, 24, 377, 73}, "", 15, ControlFaceColor, kNavy},
+    {Label3, K::BoxedLabel, Frame3, {72, 104, 377, 73}, "", 15, ControlFaceColor, kNavy},
+    {Label4, K::BoxedLabel, Frame3, {72, 184, 377, 65}, "", 15, ControlFaceColor, kNavy},
+    {Label5, K::BoxedLabel, Frame3, {72, 256, 377, 65}, "", 15, ControlFaceColor, kNavy},
+    {Option4, K::OptionButton, Frame3, {8, 40, 57, 41}, "A", 18, ControlFaceColor, kNavy},
+    {Option5, K::OptionButton, Frame3, {8, 120, 57, 41}, "B", 18, ControlFaceColor, kNavy},
+    {Option6, K::OptionButton, Frame3, {8, 200, 57, 41}, "C", 18, ControlFaceColor, kNavy},
+    {Option7, K::OptionButton, Frame3, {8, 264, 57, 41}, "D", 18, ControlFaceColor, kNavy},
 });
 // clang-format on
 
@@ -86,12 +81,6 @@ constexpr std::array kFocusOrder{Option1, Option2, Option3,  Option4,  Option5,
 } // namespace
 
 std::span<const ControlPlace> controlPlaces() { return kPlaces; }
-
-const ControlPlace &placeOf(Control control)
-{
-    return *std::find_if(kPlaces.begin(), kPlaces.end(),
-                         [control](const ControlPlace &place) { return place.control == control; });
-}
 
 std::span<const Control> focusOrder() { return kFocusOrder; }
 

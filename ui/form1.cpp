@@ -21,19 +21,21 @@ namespace {
 QWidget *createWidget(const ControlPlace &place, QWidget *container)
 {
     const QString caption = QString::fromUtf8(place.caption);
-    const QString name = QString::fromStdString(controlName(place.control));
-    switch (name.front().unicode()) {
-    case 'F':
+    switch (place.kind) {
+    case ControlKind::GroupBox:
         return new QGroupBox(caption, container);
-    case 'O':
+    case ControlKind::OptionButton:
         return new QRadioButton(caption, container);
-    case 'C':
+    case ControlKind::PushButton:
         return new QPushButton(caption, container);
-    case 'L':
+    case ControlKind::BoxedLabel:
+    case ControlKind::CreditLine:
         return new QLabel(caption, container);
-    default:
-        return new PictureView(QStringLiteral(":/pictures/%1.jpg").arg(name), container);
+    case ControlKind::Picture:
+        break;
     }
+    const QString name = QString::fromStdString(controlName(place.control));
+    return new PictureView(QStringLiteral(":/pictures/%1.jpg").arg(name), container);
 }
 
 // Active and inactive text in `color`; disabled text greyed as the platform
@@ -61,20 +63,20 @@ void applyLook(QWidget *widget, const ControlPlace &place)
     palette.setColor(QPalette::Button, back);
     if (place.foreColor != kPlatformColor) {
         const QColor fore = toQColor(place.foreColor);
-        const QColor greyed =
-            qobject_cast<QGroupBox *>(widget) ? QColor(0x80, 0x80, 0x80) : QColor(0x8A, 0x8C, 0x99);
+        const QColor greyed = place.kind == ControlKind::GroupBox ? QColor(0x80, 0x80, 0x80)
+                                                                  : QColor(0x8A, 0x8C, 0x99);
         // Labels keep their colours inside a disabled group box.
-        const bool isLabel = qobject_cast<QLabel *>(widget) != nullptr;
+        const bool isLabel = place.kind == ControlKind::BoxedLabel;
         setTextColor(palette, QPalette::WindowText, fore, isLabel ? fore : greyed);
         setTextColor(palette, QPalette::Text, fore, isLabel ? fore : greyed);
-    } else if (place.control == Control::Label16) {
+    } else if (place.kind == ControlKind::CreditLine) {
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
     }
     widget->setPalette(palette);
-    widget->setAutoFillBackground(!qobject_cast<QGroupBox *>(widget));
+    widget->setAutoFillBackground(place.kind != ControlKind::GroupBox);
 
     if (auto *label = qobject_cast<QLabel *>(widget)) {
-        if (place.control == Control::Label16) {
+        if (place.kind == ControlKind::CreditLine) {
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         } else {
             label->setFrameShape(QFrame::Box);
@@ -90,7 +92,6 @@ void applyLook(QWidget *widget, const ControlPlace &place)
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
 {
-    applyAppearance();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тепловые явления"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));

@@ -7,8 +7,8 @@ namespace quiz::ui {
 
 PictureView::PictureView(const QString &resource, QWidget *parent)
     : QWidget(parent), resource_(resource),
-      displaySized_(
-          QString(resource).replace(QLatin1String(":/pictures/"), QLatin1String(":/pictures/297/")))
+      displaySized_(QString(resource).replace(QLatin1String(":/pictures/"),
+                                              QLatin1String(":/pictures/display/")))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -15,7 +15,6 @@ class PictureView : public QWidget {
 public:
     PictureView(const QString &resource, QWidget *parent);
 
-    QString resource() const { return resource_; }
     // The size in device pixels the picture was last decoded at; empty when
     // it is not held.
     QSize decodedSize() const { return scaled_.size(); }
