@@ -93,6 +93,7 @@ public:
     }
 
     bool isValid() const { return error_.isEmpty(); }
+    const QList<SvgElement> &elements() const { return elements_; }
     QString errorString() const { return error_; }
 
     std::optional<SvgElement> byId(const QString &id) const
