@@ -5,8 +5,10 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2)
-# What the tests of installation and packaging use.
-TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev)
+# What the tests of installation and packaging use; the art script's renderer
+# and fonts, to check the pictures against their sources.
+TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev
+               librsvg2-bin fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
