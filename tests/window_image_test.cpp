@@ -13,6 +13,7 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -49,8 +50,12 @@ QString rasterFingerprint()
 {
     const QFontInfo control(QFont(quiz::ui::controlFontFamily()));
     const QFontInfo interface(QApplication::font());
-    return QStringLiteral("control face: %1\ninterface font: %2 %3pt\nQt: %4\n")
+    QFile embedded(QStringLiteral(":/fonts/control-face.ttf"));
+    const QByteArray face = embedded.open(QIODevice::ReadOnly) ? embedded.readAll() : QByteArray();
+    return QStringLiteral("control face: %1, embedded file %2\ninterface font: %3 %4pt\nQt: %5\n")
         .arg(control.family())
+        .arg(QString::fromLatin1(
+            QCryptographicHash::hash(face, QCryptographicHash::Sha256).toHex().left(16)))
         .arg(interface.family())
         .arg(interface.pointSizeF())
         .arg(QString::fromLatin1(qVersion()).section(QLatin1Char('.'), 0, 1));
