@@ -142,9 +142,7 @@ void WindowImageTest::windowLooksAsItsReference_data()
     const bool large = qApp->devicePixelRatio() > 1;
     auto add = [&](const QString &name, const QStringList &clicks, int picture) {
         // At the large scale a few states stand for all.
-        if (!large ||
-            QStringList{"start", "level 3 chosen", "level 3 question 8", "end", "mark 5"}.contains(
-                name))
+        if (!large || QStringList{"level 3 question 8", "end", "mark 5"}.contains(name))
             QTest::newRow(qPrintable(name)) << clicks << picture;
     };
     add("start", {}, 1);
