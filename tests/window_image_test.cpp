@@ -179,6 +179,7 @@ void WindowImageTest::windowLooksAsItsReference()
     }
     const qreal ratio = form->devicePixelRatioF();
     QImage actual = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    actual.setDevicePixelRatio(1); // everything below counts device pixels
     form.reset();
 
     const QString name =
@@ -187,8 +188,10 @@ void WindowImageTest::windowLooksAsItsReference()
 
     // The picture box holds its picture, scaled to fill it, inside a thin border.
     const QRect box(kPictureBox.topLeft() * ratio, kPictureBox.size() * ratio);
-    const int border = qCeil(2 * ratio); // the border and its anti-aliasing
-    const QRect inside = box.adjusted(border, border, -border, -border);
+    const int border = qCeil(ratio);
+    const QRect picturePixels = box.adjusted(border, border, -border, -border);
+    // Clear of the border's anti-aliasing, for the comparison with the picture.
+    const QRect inside = picturePixels.adjusted(border, border, -border, -border);
     QImageReader reader(kPictures + QStringLiteral("/Image%1.jpg").arg(picture));
     reader.setScaledSize(box.size());
     const QImage expectedPicture = reader.read().copy(inside.translated(-box.topLeft()));
@@ -203,7 +206,7 @@ void WindowImageTest::windowLooksAsItsReference()
     QImage blanked = actual;
     {
         QPainter painter(&blanked);
-        painter.fillRect(inside, Qt::black);
+        painter.fillRect(picturePixels, Qt::black);
     }
 
     const QString referencePath = kReferences + QLatin1Char('/') + name + QStringLiteral(".png");
