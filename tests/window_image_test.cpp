@@ -206,7 +206,10 @@ void WindowImageTest::windowLooksAsItsReference()
     QImage blanked = actual;
     {
         QPainter painter(&blanked);
-        painter.fillRect(picturePixels, Qt::black);
+        // At larger scales the border is anti-aliased into the picture's
+        // colours, so it goes too; scale 1 keeps it.
+        painter.fillRect(ratio > 1 ? box.adjusted(-border, -border, border, border) : picturePixels,
+                         Qt::black);
     }
 
     const QString referencePath = kReferences + QLatin1Char('/') + name + QStringLiteral(".png");
