@@ -8,6 +8,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2)
 # What the tests of installation and packaging use.
 TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev)
 TEST_PACKAGES+=(lintian rpm rpm2cpio rpmlint)   # the package checkers
+# The art script's renderer and fonts, to check the pictures against their sources.
+TEST_PACKAGES+=(librsvg2-bin fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35)
 # The screen reader test: Orca with its speech server, on a private X server
 # and D-Bus session.
 TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core python3-pyatspi

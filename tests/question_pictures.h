@@ -30,6 +30,24 @@ inline QString answerText(const QuestionRecord &record, int index)
     return fromUtf8(record.AnswerTexts[size_t(index)]);
 }
 
+inline QString letterOf(int index) { return QString(QLatin1Char(char('A' + index))); }
+
+// The letters of the options `isComputedAnswer` accepts, "B" for one: compared
+// with the key's letter, it fails both when no option is the computed answer
+// and when a distractor is one too.
+template <typename Accepts>
+QString optionsWhere(const QuestionRecord &record, Accepts isComputedAnswer)
+{
+    QString letters;
+    for (int index = 0; index < 4; ++index) {
+        if (isComputedAnswer(answerText(record, index)))
+            letters += letterOf(index);
+    }
+    return letters;
+}
+
+inline QString correctLetter(const QuestionRecord &record) { return letterOf(int(record.Correct)); }
+
 // The SVG source of picture ImageN, from the art folder.
 inline SvgSource pictureSource(int picture)
 {

@@ -34,12 +34,10 @@ QString optionsStating(const QuestionRecord &record, double value)
     for (int i = 0; i < 4; ++i) {
         const QList<double> numbers = numbersIn(answerText(record, i));
         if (numbers.size() == 1 && qAbs(numbers.first() - value) < 1e-9)
-            letters += QLatin1Char(char('A' + i));
+            letters += letterOf(i);
     }
     return letters;
 }
-
-QString letterOf(AnswerLetter letter) { return QString(QLatin1Char(char('A' + int(letter)))); }
 
 } // namespace
 
@@ -74,7 +72,7 @@ void QuestionPicturesLevel1Test::spannerHeatMatchesKey()
     QCOMPARE(m, 1.0);
 
     const double heat = valueOf(c) * m * (valueOf(t2) - valueOf(t1)); // Q = c·m·(t2 − t1)
-    QCOMPARE(optionsStating(record, heat), letterOf(record.Correct));
+    QCOMPARE(optionsStating(record, heat), correctLetter(record));
 }
 
 void QuestionPicturesLevel1Test::formulaIsTheFirstLaw()
@@ -90,9 +88,9 @@ void QuestionPicturesLevel1Test::formulaIsTheFirstLaw()
     QString named;
     for (int i = 0; i < 4; ++i) {
         if (answerText(record, i) == QStringLiteral(u"первый закон термодинамики"))
-            named += QLatin1Char(char('A' + i));
+            named += letterOf(i);
     }
-    QCOMPARE(named, letterOf(record.Correct));
+    QCOMPARE(named, correctLetter(record));
 }
 
 void QuestionPicturesLevel1Test::idealEfficiencyMatchesKey()
@@ -114,7 +112,7 @@ void QuestionPicturesLevel1Test::idealEfficiencyMatchesKey()
 
     const double efficiency =
         (valueOf(hot) - valueOf(cold)) / valueOf(hot) * 100; // ideal engine, in %
-    QCOMPARE(optionsStating(record, efficiency), letterOf(record.Correct));
+    QCOMPARE(optionsStating(record, efficiency), correctLetter(record));
 }
 
 QTEST_APPLESS_MAIN(QuestionPicturesLevel1Test)

@@ -22,11 +22,6 @@ int correctIndex(const quiz::QuestionRecord &question)
     return static_cast<int>(question.Correct);
 }
 
-QString correctOption(const quiz::QuestionRecord &question)
-{
-    return answerText(question, correctIndex(question));
-}
-
 // The first number written in a text; NaN when there is none.
 double firstNumber(const QString &written)
 {
@@ -78,7 +73,7 @@ private slots:
     void flattestLineHasTheSmallerHeatCapacity();
     void gasWorkFromAToBIsPressureTimesVolumeChange();
     void cycleOnTheScreenBelongsToADieselEngine();
-    void engineEfficiencyIsTheNearestOption();
+    void engineEfficiencyIsTheOptionItRoundsTo();
 };
 
 void QuestionPicturesLevel3Test::dataTextsAreWrittenAsTheQuestionNeeds_data()
@@ -157,8 +152,10 @@ void QuestionPicturesLevel3Test::threeGlassesHoldWaterOfOneTemperature()
 
     const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 2);
     QVERIFY(question);
-    QVERIFY2(correctOption(*question).contains(QStringLiteral("одинаков")),
-             qPrintable(correctOption(*question)));
+    QCOMPARE(optionsWhere(
+                 *question,
+                 [](const QString &answer) { return answer.contains(QStringLiteral("одинаков")); }),
+             correctLetter(*question));
 }
 
 void QuestionPicturesLevel3Test::equalHeatGivesEqualTemperatures()
@@ -186,7 +183,8 @@ void QuestionPicturesLevel3Test::equalHeatGivesEqualTemperatures()
 
     const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 5);
     QVERIFY(question);
-    QCOMPARE(correctOption(*question), expected);
+    QCOMPARE(optionsWhere(*question, [&](const QString &answer) { return answer == expected; }),
+             correctLetter(*question));
 }
 
 void QuestionPicturesLevel3Test::waterStartsToCrystalliseAtTheStartOfTheZeroPlateau()
@@ -235,7 +233,9 @@ void QuestionPicturesLevel3Test::waterStartsToCrystalliseAtTheStartOfTheZeroPlat
 
     const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 6);
     QVERIFY(question);
-    QCOMPARE(correctOption(*question), QString::number(crystallisationStarts));
+    const QString point = QString::number(crystallisationStarts);
+    QCOMPARE(optionsWhere(*question, [&](const QString &answer) { return answer == point; }),
+             correctLetter(*question));
 }
 
 void QuestionPicturesLevel3Test::flattestLineHasTheSmallerHeatCapacity()
@@ -269,7 +269,8 @@ void QuestionPicturesLevel3Test::flattestLineHasTheSmallerHeatCapacity()
 
     const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 7);
     QVERIFY(question);
-    QCOMPARE(correctOption(*question), flattest);
+    QCOMPARE(optionsWhere(*question, [&](const QString &answer) { return answer == flattest; }),
+             correctLetter(*question));
 }
 
 void QuestionPicturesLevel3Test::gasWorkFromAToBIsPressureTimesVolumeChange()
@@ -333,7 +334,7 @@ void QuestionPicturesLevel3Test::cycleOnTheScreenBelongsToADieselEngine()
     }
 }
 
-void QuestionPicturesLevel3Test::engineEfficiencyIsTheNearestOption()
+void QuestionPicturesLevel3Test::engineEfficiencyIsTheOptionItRoundsTo()
 {
     const SvgSource source = pictureSource(34);
     const QList<double> fuel = numbersIn(source.text(QStringLiteral("fuel")));
@@ -352,15 +353,13 @@ void QuestionPicturesLevel3Test::engineEfficiencyIsTheNearestOption()
 
     const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 10);
     QVERIFY(question);
-    int nearest = 0;
-    for (int index = 1; index < 4; ++index) {
-        if (qAbs(firstNumber(answerText(*question, index)) - efficiency) <
-            qAbs(firstNumber(answerText(*question, nearest)) - efficiency))
-            nearest = index;
-    }
-    QCOMPARE(nearest, correctIndex(*question));
-    QVERIFY2(qAbs(firstNumber(correctOption(*question)) - efficiency) <= 1,
-             qPrintable(QStringLiteral("efficiency is %1 %").arg(efficiency)));
+    // The options are whole percentages: the computed value rounds to one.
+    QCOMPARE(optionsWhere(*question,
+                          [&](const QString &answer) {
+                              return answer.endsWith(QStringLiteral(" %")) &&
+                                     qAbs(firstNumber(answer) - efficiency) < 0.5;
+                          }),
+             correctLetter(*question));
 }
 
 QTEST_APPLESS_MAIN(QuestionPicturesLevel3Test)

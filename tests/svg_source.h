@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QRegularExpression>
@@ -29,7 +30,8 @@ namespace quiz::test {
 struct SvgElement {
     QString tag;
     QHash<QString, QString> attributes;
-    QString text; // everything written inside it, simplified
+    QString text;         // everything written inside it, simplified
+    qsizetype frame = -1; // the nearest element with a transform, itself included; -1: none
 
     QString attribute(const QString &name) const { return attributes.value(name); }
     double number(const QString &name) const { return attributes.value(name).toDouble(); }
@@ -71,6 +73,10 @@ public:
                 element.tag = xml.name().toString();
                 for (const QXmlStreamAttribute &a : xml.attributes())
                     element.attributes.insert(a.qualifiedName().toString(), a.value().toString());
+                element.frame = element.attributes.contains(QStringLiteral("transform"))
+                                    ? elements_.size()
+                                : open.isEmpty() ? -1
+                                                 : elements_[open.last()].frame;
                 open << elements_.size();
                 elements_ << element;
             } else if (xml.isEndElement()) {
@@ -87,6 +93,7 @@ public:
     }
 
     bool isValid() const { return error_.isEmpty(); }
+    const QList<SvgElement> &elements() const { return elements_; }
     QString errorString() const { return error_; }
 
     std::optional<SvgElement> byId(const QString &id) const
@@ -160,7 +167,122 @@ public:
         return texts.join(QLatin1Char('\n'));
     }
 
+    // Where a graph's data attributes disagree with what is drawn beside them:
+    // every text written at a tick mark must be the tick's value, every
+    // point must carry its name as the text nearest to it (tick labels aside), and every straight
+    // plotted line is named by the text at its far end or by the points it
+    // joins. Empty when the drawing says what the attributes say.
+    QStringList dataNotAsDrawn() const
+    {
+        QStringList problems;
+        const QList<SvgElement> points = byClass(QStringLiteral("point"));
+        for (const SvgElement &text : texts()) {
+            const SvgElement *tick = tickOf(text);
+            const QList<double> numbers = numbersIn(text.text);
+            if (tick && (numbers.size() != 1 ||
+                         !qFuzzyCompare(1 + tick->number(QStringLiteral("data-value")),
+                                        1 + numbers.first())))
+                problems << QStringLiteral("the tick labelled \"%1\" has the value %2")
+                                .arg(text.text, tick->attribute(QStringLiteral("data-value")));
+        }
+        for (const SvgElement &point : points) {
+            const QPointF at(point.number(QStringLiteral("cx")),
+                             point.number(QStringLiteral("cy")));
+            const QString name = point.attribute(QStringLiteral("data-name"));
+            const SvgElement *label = nearestText(point.frame, at, kLabelDistance);
+            if (!label || label->text != name)
+                problems << QStringLiteral("point %1 is labelled \"%2\"")
+                                .arg(name, label ? label->text : QStringLiteral("(nothing)"));
+        }
+        for (const SvgElement &line : byClass(QStringLiteral("series"))) {
+            if (line.tag != QLatin1String("line"))
+                continue;
+            const QString name = line.attribute(QStringLiteral("data-name"));
+            const QPointF from(line.number(QStringLiteral("x1")),
+                               line.number(QStringLiteral("y1")));
+            const QPointF to(line.number(QStringLiteral("x2")), line.number(QStringLiteral("y2")));
+            QString drawn;
+            const QString joined = pointAt(from) + pointAt(to);
+            if (!pointAt(from).isEmpty() && !pointAt(to).isEmpty()) {
+                drawn = joined;
+            } else if (const SvgElement *label = nearestText(line.frame, to, kLabelDistance)) {
+                drawn = label->text;
+            }
+            if (drawn != name)
+                problems << QStringLiteral("line %1 is labelled \"%2\"").arg(name, drawn);
+        }
+        return problems;
+    }
+
 private:
+    static constexpr double kLabelDistance = 60;
+
+    QList<SvgElement> texts() const
+    {
+        QList<SvgElement> found;
+        for (const SvgElement &element : elements_) {
+            if (element.tag == QLatin1String("text") && !element.text.isEmpty())
+                found << element;
+        }
+        return found;
+    }
+
+    // Where a text stands: its anchor, raised to the middle of its digits.
+    static QPointF placeOf(const SvgElement &text)
+    {
+        return QPointF(text.number(QStringLiteral("x")), text.number(QStringLiteral("y")) - 11);
+    }
+
+    const SvgElement *nearestText(qsizetype frame, const QPointF &at, double within) const
+    {
+        const SvgElement *nearest = nullptr;
+        double distance = within;
+        for (const SvgElement &element : elements_) {
+            if (element.tag != QLatin1String("text") || element.frame != frame ||
+                element.text.isEmpty() || tickOf(element))
+                continue;
+            const double d = QLineF(placeOf(element), at).length();
+            if (d < distance) {
+                distance = d;
+                nearest = &element;
+            }
+        }
+        return nearest;
+    }
+
+    // The tick mark a text is written at, if any: centred under a tick of the
+    // horizontal axis, or left of a tick of the vertical axis at its height.
+    const SvgElement *tickOf(const SvgElement &text) const
+    {
+        const QPointF at = placeOf(text);
+        for (const SvgElement &tick : elements_) {
+            if (tick.frame != text.frame)
+                continue;
+            const double x1 = tick.number(QStringLiteral("x1"));
+            const double x2 = tick.number(QStringLiteral("x2"));
+            const double y1 = tick.number(QStringLiteral("y1"));
+            const double y2 = tick.number(QStringLiteral("y2"));
+            if (tick.hasClass(QStringLiteral("tick-x")) && qAbs(at.x() - x1) <= 16 &&
+                at.y() > qMax(y1, y2) && at.y() - qMax(y1, y2) <= 60)
+                return &tick;
+            if (tick.hasClass(QStringLiteral("tick-y")) && qAbs(at.y() - y1) <= 16 &&
+                at.x() <= qMin(x1, x2) && qMin(x1, x2) - at.x() <= 40)
+                return &tick;
+        }
+        return nullptr;
+    }
+
+    QString pointAt(const QPointF &at) const
+    {
+        for (const SvgElement &point : byClass(QStringLiteral("point"))) {
+            const QPointF centre(point.number(QStringLiteral("cx")),
+                                 point.number(QStringLiteral("cy")));
+            if (QLineF(centre, at).length() < 0.5)
+                return point.attribute(QStringLiteral("data-name"));
+        }
+        return QString();
+    }
+
     QList<SvgElement> elements_;
     QString error_;
 };

@@ -26,6 +26,9 @@ namespace {
 
 using requirements::kKey;
 using requirements::kPictureCentre;
+// Text colours the platform's palette gives.
+constexpr quint32 kButtonText = 0x1000000;
+constexpr quint32 kHighlight = 0x2000000;
 
 QColor rgb(quint32 bgr)
 {
@@ -211,28 +214,38 @@ void WindowTest::focusOrder()
 
 void WindowTest::looks_data()
 {
+    // Written from the layout requirements, for every control with a caption:
+    // caption, face, size, weight, back colour and text colour (&HBBGGRR).
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("points"); // 0: the interface font at its own size, regular
     QTest::addColumn<quint32>("backColor");
-    auto row = [](const char *name, const char *caption, double points, quint32 back) {
-        QTest::newRow(name) << QString::fromUtf8(caption) << points << back;
+    QTest::addColumn<quint32>("textColor");
+    auto row = [](const char *name, const char *caption, double points, quint32 back,
+                  quint32 text) {
+        QTest::newRow(name) << QString::fromUtf8(caption) << points << back << text;
     };
-    row("Frame1", "выбор уровня сложности", 12, 0x400000);
-    row("Frame2", "вопрос", 12, 0x400000);
-    row("Frame3", "варианты ответов", 12, 0x400000);
-    row("Option1", "простой", 9.75, 0xDFD6D5);
-    row("Option2", "средний", 9.75, 0xDFD6D5);
-    row("Option3", "сложный", 9.75, 0xDFD6D5);
-    row("Option4", "A", 18, 0xDFD6D5);
-    row("Option7", "D", 18, 0xDFD6D5);
-    row("Command1", "оценка", 15, 0x0000C0);
-    row("Command2", "начать", 15, 0x008000);
-    row("Command3", "Ok", 15, 0xDFD6D5);
-    row("Label1", "", 18, 0xDFD6D5);
-    row("Label2", "", 15, 0xDFD6D5);
-    row("Label5", "", 15, 0xDFD6D5);
-    row("Label6", "1", 12, 0xDFD6D5);
-    row("Label15", "10", 12, 0xDFD6D5);
+    const quint32 window = 0x400000, face = 0xDFD6D5, navy = 0x800000, darkRed = 0x0000C0,
+                  green = 0x008000, white = 0xFFFFFF;
+    row("Frame1", "выбор уровня сложности", 12, window, darkRed);
+    row("Frame2", "вопрос", 12, window, darkRed);
+    row("Frame3", "варианты ответов", 12, window, darkRed);
+    row("Option1", "простой", 9.75, face, navy);
+    row("Option2", "средний", 9.75, face, navy);
+    row("Option3", "сложный", 9.75, face, navy);
+    row("Option4", "A", 18, face, navy);
+    row("Option5", "B", 18, face, navy);
+    row("Option6", "C", 18, face, navy);
+    row("Option7", "D", 18, face, navy);
+    row("Command1", "оценка", 15, darkRed, kButtonText);
+    row("Command2", "начать", 15, green, kButtonText);
+    row("Command3", "Ok", 15, face, kButtonText);
+    row("Label1", "", 18, face, navy);
+    for (const char *name : {"Label2", "Label3", "Label4", "Label5"})
+        row(name, "", 15, face, navy);
+    const char *const marks[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    for (int k = 1; k <= 10; ++k)
+        row(qPrintable(QString("Label%1").arg(5 + k)), marks[k - 1], 12, face, white);
+    row("Label16", "«Тепловые явления»      thermal-quiz@example.org", 0, window, kHighlight);
 }
 
 void WindowTest::looks()
@@ -240,6 +253,7 @@ void WindowTest::looks()
     QFETCH(QString, caption);
     QFETCH(double, points);
     QFETCH(quint32, backColor);
+    QFETCH(quint32, textColor);
     QWidget *control = widget(QTest::currentDataTag());
     QVERIFY2(control, QTest::currentDataTag());
 
@@ -251,11 +265,29 @@ void WindowTest::looks()
     else if (auto *label = qobject_cast<QLabel *>(control))
         shown = label->text();
     QCOMPARE(shown, caption);
-    QCOMPARE(control->font().pointSizeF(), points);
-    QCOMPARE(control->font().weight(), QFont::Bold);
+
+    const QFont font = control->font();
+    if (points > 0) {
+        QCOMPARE(font.family(), quiz::ui::controlFontFamily());
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.weight(), QFont::Bold);
+    } else {
+        QCOMPARE(font.family(), QApplication::font().family());
+        QCOMPARE(font.pointSizeF(), QApplication::font().pointSizeF());
+        QCOMPARE(font.weight(), QFont::Normal);
+    }
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+
+    const QPalette &palette = control->palette();
     const QPalette::ColorRole face =
         qobject_cast<QPushButton *>(control) ? QPalette::Button : QPalette::Window;
-    QCOMPARE(control->palette().color(face), rgb(backColor));
+    QCOMPARE(palette.color(face), rgb(backColor));
+    const QColor text =
+        textColor == kButtonText  ? QApplication::palette().color(QPalette::ButtonText)
+        : textColor == kHighlight ? QApplication::palette().color(QPalette::Highlight)
+                                  : rgb(textColor);
+    QCOMPARE(palette.color(QPalette::Active, control->foregroundRole()), text);
+    QCOMPARE(palette.color(QPalette::Inactive, control->foregroundRole()), text);
     // Every caption fits its control on one line.
     if (qobject_cast<QAbstractButton *>(control))
         QVERIFY(control->sizeHint().width() <= control->width());

@@ -2,9 +2,13 @@
 # Renders the pictures of «Тепловые явления» from their sources in art/:
 #   art/ImageN.svg      -> ImageN.jpg   (exact pixel size of the control that shows it)
 #   art/Form1.icon.txt  -> Form1.ico    (window icon, via art/write_ico.py)
+# pictures.txt lists the pictures with their pixel sizes; tests/picture_sources_test
+# reads the same list and calls this script as
+#   render-pictures.sh --png DIR   (only the PNG renders, into DIR; installs nothing)
+# to check that every committed JPEG is the render of its source.
 # The JPEGs are JFIF 1.01, baseline, 8 bits, 3 components (YCbCr), 96 dpi, no other metadata.
 # Quality 80 with 4:2:0 chroma is the smallest that shows no artefacts at the size the
-# window draws the pictures. Pictures whose SVG does not exist yet are skipped. Run it from anywhere; running it again
+# window draws the pictures. Listed pictures whose SVG does not exist yet are skipped. Run it from anywhere; running it again
 # changes nothing unless a source changed. The rendered files are committed, so building
 # the program never needs this script.
 set -euo pipefail
@@ -12,6 +16,33 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 art="$here/art"
 quality=80
+
+png_only=""
+if [ "${1:-}" = "--png" ]; then
+    png_only="${2:?usage: render-pictures.sh [--png DIR]}"
+fi
+
+# Renders art/$1.svg at $2 x $3 pixels into the PNG file $4.
+render_png() {
+    rsvg-convert --width "$2" --height "$3" --format png --output "$4" "$art/$1.svg"
+}
+
+# The pictures that have a source, one "name width height" a line.
+listed_pictures() {
+    grep -v '^#' "$here/pictures.txt" | while read -r name w h; do
+        [ -n "$name" ] && [ -f "$art/$name.svg" ] && echo "$name $w $h"
+    done
+}
+
+if [ -n "$png_only" ]; then
+    command -v rsvg-convert >/dev/null 2>&1 || { echo "error: rsvg-convert is missing (package librsvg2-bin)" >&2; exit 1; }
+    mkdir -p "$png_only"
+    # Two at a time: the renders take most of the time.
+    export -f render_png
+    export art png_only
+    listed_pictures | xargs -P 2 -L 1 bash -c 'render_png "$0" "$1" "$2" "$png_only/$0.png"'
+    exit 0
+fi
 
 # ---- tools and fonts (Debian packages) ---------------------------------------------------
 packages=(librsvg2-bin imagemagick python3 fontconfig
@@ -41,19 +72,6 @@ for family in "DejaVu Sans" "DejaVu Sans Condensed" "DejaVu Serif" "C059" "Z003"
     [ -n "$(fc-list ":family=$family" family)" ] || { echo "error: font family '$family' is not installed" >&2; exit 1; }
 done
 
-# ---- pixel size of each picture (width height) -------------------------------------------
-size_of() {
-    case "$1" in
-        1)              echo "655 517" ;;
-        2 | 3 | 4)      echo "674 650" ;;
-        5)              echo "709 662" ;;
-        35 | 37 | 38)   echo "638 576" ;;
-        36)             echo "638 575" ;;
-        39)             echo "698 662" ;;
-        *)              echo "710 662" ;;   # Image6 ... Image34, the question pictures
-    esac
-}
-
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
@@ -65,22 +83,19 @@ install_if_changed() {
 }
 
 rendered=0
-for n in $(seq 1 39); do
-    svg="$art/Image$n.svg"
-    [ -f "$svg" ] || continue
-    read -r w h < <(size_of "$n")
-    png="$tmp/Image$n.png"
-    jpg="$tmp/Image$n.jpg"
-    rsvg-convert --width "$w" --height "$h" --format png --output "$png" "$svg"
+while read -r name w h; do
+    png="$tmp/$name.png"
+    jpg="$tmp/$name.jpg"
+    render_png "$name" "$w" "$h" "$png"
     "$convert" "$png" -background white -alpha remove -alpha off \
         -colorspace sRGB -type TrueColor -strip \
         -interlace none -sampling-factor 2x2 -quality "$quality" \
         -units PixelsPerInch -density 96 "jpg:$jpg"
     got="$("$identify" -format '%w %h' "$jpg")"
-    [ "$got" = "$w $h" ] || { echo "error: Image$n.jpg came out $got, expected $w $h" >&2; exit 1; }
-    install_if_changed "$jpg" "$here/Image$n.jpg"
+    [ "$got" = "$w $h" ] || { echo "error: $name.jpg came out $got, expected $w $h" >&2; exit 1; }
+    install_if_changed "$jpg" "$here/$name.jpg"
     rendered=$((rendered + 1))
-done
+done < <(listed_pictures)
 
 python3 "$art/write_ico.py" "$art/Form1.icon.txt" "$tmp/Form1.ico"
 install_if_changed "$tmp/Form1.ico" "$here/Form1.ico"
