@@ -76,8 +76,8 @@ void PictureSourcesTest::initTestCase()
     QVERIFY(renders.isValid());
     QProcess script;
     script.setProcessChannelMode(QProcess::ForwardedChannels);
-    script.start(QStringLiteral("bash"), {kPictures + QStringLiteral("/render-pictures.sh"),
-                                          QStringLiteral("--png"), renders.path()});
+    script.start(QStringLiteral("bash"),
+                 {QStringLiteral(RENDER_SCRIPT), QStringLiteral("--png"), renders.path()});
     QVERIFY2(script.waitForFinished(300000), "the art script did not finish");
     QVERIFY2(script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0,
              "the art script failed to render the sources (is librsvg2-bin installed?)");
@@ -112,7 +112,7 @@ void PictureSourcesTest::jpegIsTheRenderOfItsSource()
     const Difference difference = blockDifference(committed, flat, kBlock);
     QVERIFY2(difference.largest <= kLargestNoise,
              qPrintable(QStringLiteral("%1.jpg is not the render of art/%1.svg: they differ by %2 "
-                                       "near (%3, %4); run ui/pictures/render-pictures.sh")
+                                       "near (%3, %4); run tools/render-pictures.sh")
                             .arg(name)
                             .arg(difference.largest)
                             .arg(difference.where.x())

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# Renders the pictures of «Тепловые явления» from their sources in art/:
+# Renders the pictures of «Тепловые явления» in ui/pictures/ from their sources in
+# ui/pictures/art/:
 #   art/ImageN.svg      -> ImageN.jpg   (exact pixel size of the control that shows it)
-#   art/Form1.icon.txt  -> Form1.ico    (window icon, via art/write_ico.py)
-# pictures.txt lists the pictures with their pixel sizes; tests/picture_sources_test
+#   art/Form1.icon.txt  -> Form1.ico    (window icon, via tools/write_ico.py)
+# ui/pictures/pictures.txt lists the pictures with their pixel sizes; tests/picture_sources_test
 # reads the same list and calls this script as
 #   render-pictures.sh --png DIR   (only the PNG renders, into DIR; installs nothing)
 # to check that every committed JPEG is the render of its source.
 # The JPEGs are JFIF 1.01, baseline, 8 bits, 3 components (YCbCr), 96 dpi, no other metadata.
 # Quality 80 with 4:2:0 chroma is the smallest that shows no artefacts at the size the
-# window draws the pictures. Listed pictures whose SVG does not exist yet are skipped. Run it from anywhere; running it again
+# window draws the pictures. Run it from anywhere; running it again
 # changes nothing unless a source changed. The rendered files are committed, so building
 # the program never needs this script.
 set -euo pipefail
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+tools="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+here="$(cd "$tools/../ui/pictures" && pwd)"
 art="$here/art"
 quality=80
 
@@ -27,10 +29,13 @@ render_png() {
     rsvg-convert --width "$2" --height "$3" --format png --output "$4" "$art/$1.svg"
 }
 
-# The pictures that have a source, one "name width height" a line.
+# The listed pictures, one "name width height" a line; a listed picture
+# without its source is an error, not a picture less.
 listed_pictures() {
     grep -v '^#' "$here/pictures.txt" | while read -r name w h; do
-        [ -n "$name" ] && [ -f "$art/$name.svg" ] && echo "$name $w $h"
+        [ -n "$name" ] || continue
+        [ -f "$art/$name.svg" ] || { echo "error: $art/$name.svg is missing" >&2; exit 1; }
+        echo "$name $w $h"
     done
 }
 
@@ -97,7 +102,7 @@ while read -r name w h; do
     rendered=$((rendered + 1))
 done < <(listed_pictures)
 
-python3 "$art/write_ico.py" "$art/Form1.icon.txt" "$tmp/Form1.ico"
+python3 "$tools/write_ico.py" "$art/Form1.icon.txt" "$tmp/Form1.ico"
 install_if_changed "$tmp/Form1.ico" "$here/Form1.ico"
 
 echo "done: $rendered picture(s) and the window icon"
