@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real Windows program under Wine on the display in DISPLAY: plays the
 # hard level with every answer right by real mouse clicks, then reads the
-# screen: ten green marks and the picture of the mark 5. Leaves the
-# screenshots of the start and of the mark in SCREENSHOTS_DIR when set.
+# screen: ten green marks after the last answer, then the picture of the
+# mark 5. Leaves its screenshots in SCREENSHOTS_DIR when that is set.
 #
 #   wine_smoke_test.sh PROGRAM.exe PRESCALED_PICTURES_DIR
 set -euo pipefail
@@ -53,13 +53,15 @@ for letter in C B D C A C A B D B; do
     click 364 "${answer_y[$i]}"
     click 236 428 # ввод
 done
+sleep 1
+shot marks
 click 92 428 # оценка
 sleep 1
 shot mark
 
 failed=0
 for n in $(seq 1 10); do
-    colour="$(pixel mark $((40 + 72 * (n - 1) + 4)) 484)"
+    colour="$(pixel marks $((40 + 72 * (n - 1) + 4)) 484)"
     case "$colour" in
     "srgb(0,128,0)") ;;
     *) echo "FAIL: mark $n is $colour, not green"; failed=1 ;;
@@ -70,7 +72,8 @@ convert "$shots/mark.png" -crop 297x297+16+88 +repage "$shots/picture.png"
 best=""
 best_error=1
 for grade in 35 36 37 38; do
-    error="$(compare -metric RMSE "$shots/picture.png" "$pictures/Image$grade.jpg" null: 2>&1 \
+    # compare exits 1 when the pictures differ at all; the measure is what counts.
+    error="$( (compare -metric RMSE "$shots/picture.png" "$pictures/Image$grade.jpg" null: 2>&1 || true) \
         | sed -n 's/.*(\(.*\)).*/\1/p')"
     echo "picture against Image$grade: $error"
     if awk -v a="$error" -v b="$best_error" 'BEGIN { exit !(a < b) }'; then
