@@ -106,11 +106,12 @@ build_static_qt() {
     build_dir="$QT_CACHE/build-$key"
     log="$QT_CACHE/$key.log"
     jobs="${JOBS:-$(nproc)}"
-    rm -rf "$build_dir" "$prefix"
+    rm -rf "$prefix"
     mkdir -p "$build_dir"
     echo "Building the static Qt for Windows once for this machine: about 55 CPU-minutes"
-    echo "(some 30-60 minutes on 2 cores). Log: $log"
-    (
+    echo "(some 30-60 minutes on 2 idle cores, longer on a busy machine). Log: $log"
+    # An interrupted build goes on where it stopped.
+    [ -f "$build_dir/build.ninja" ] || (
         cd "$build_dir"
         "$QT_CACHE/src/$(qt_debian_version)/qtbase/configure" \
             -prefix "$prefix" -xplatform win32-g++ "${QT_CONFIGURE_OPTIONS[@]}" -- \
@@ -118,7 +119,12 @@ build_static_qt() {
             -DCMAKE_TOOLCHAIN_FILE="$QT_TOOLCHAIN" \
             -DQT_HOST_PATH=/usr \
             -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-    ) >"$log" 2>&1 || { tail -n 40 "$log"; echo "Qt configure failed; log: $log" >&2; return 1; }
+    ) >"$log" 2>&1 || {
+        tail -n 40 "$log"
+        rm -rf "$build_dir"
+        echo "Qt configure failed; log: $log" >&2
+        return 1
+    }
     # A line of progress every minute while ninja works.
     (
         while sleep 60; do
