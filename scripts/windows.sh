@@ -23,10 +23,10 @@ step "static Qt for Windows"
 build_static_qt
 QT_PREFIX="$(qt_static_prefix)"
 
-step "cross build"
+step "cross build of the program and its tests (a few minutes)"
 "$QT_PREFIX/bin/qt-cmake" -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DBUILD_TESTING=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT/tests/wine-run.sh" >/dev/null
-cmake --build "$BUILD"
+cmake --build "$BUILD" --parallel "${JOBS:-$(nproc)}"
 
 # Wine needs a display even for the offscreen tests, and starts much faster
 # with one wineserver kept running for the whole test run.
@@ -37,7 +37,7 @@ start_wine_session "$QT_CACHE/wine"
 step "installer"
 (cd "$BUILD" && cpack -G NSIS >/dev/null)
 
-step "tests under Wine"
+step "tests under Wine (some minutes)"
 QT_QPA_PLATFORM=offscreen SCREENSHOTS_DIR="$BUILD/screenshots" \
     ctest --test-dir "$BUILD" --output-on-failure
 

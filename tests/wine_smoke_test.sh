@@ -24,12 +24,23 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window="$(timeout 60 xdotool search --sync --onlyvisible --class 'thermal-quiz' | head -n 1)" || {
+# The program's window: the first of its windows at least the window's size.
+window=""
+for _ in $(seq 1 60); do
+    for candidate in $(xdotool search --onlyvisible --class 'thermal-quiz' 2>/dev/null || true); do
+        eval "$(xdotool getwindowgeometry --shell "$candidate")"
+        if [ "$WIDTH" -ge 800 ] && [ "$HEIGHT" -ge 539 ]; then
+            window=$candidate
+            break 2
+        fi
+    done
+    sleep 1
+done
+if [ -z "$window" ]; then
     echo "FAIL: no window within 60 s"
     exit 1
-}
+fi
 sleep 2
-eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $WIDTH x $HEIGHT at $X,$Y"
 # Without a window manager the window is its client area; with one, the frame
 # is around it.
@@ -39,7 +50,7 @@ top=$((Y + HEIGHT - 539 - (WIDTH - 800) / 2))
 shot() { import -window root -crop "800x539+$left+$top" +repage "$shots/$1.png"; }
 click() { # x y in the window
     xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1
-    sleep 0.4
+    sleep 0.6
 }
 pixel() { convert "$shots/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
 
