@@ -442,7 +442,13 @@ void WindowTest::clickingTheSelectedLevelAgainStartsIt()
 void WindowTest::everyTextFitsItsLabel()
 {
     // Each text is laid out as its label lays it out, at the label's font,
-    // and must fit inside the label's border without a word cut.
+    // and must fit inside the label's border without a word cut, with room
+    // to spare: laid out 4 % narrower it still fits. The face a system gives
+    // for the control font differs from system to system (Windows maps it to
+    // its own sans serif, a little wider here and narrower there), and the
+    // margin keeps every text whole there too.
+    const QFontInfo face(widget("Label1")->font());
+    qInfo("control face: %s", qPrintable(face.family()));
     double tallest = 0;
     QString tallestText;
     for (const QuestionRecord &question : QuestionBank) {
@@ -452,17 +458,19 @@ void WindowTest::everyTextFitsItsLabel()
                 n == 1 ? question.QuestionText : question.AnswerTexts[size_t(n - 2)];
             const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
             const QRect box = label->contentsRect();
-            const QRect needed = QFontMetrics(label->font())
-                                     .boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+            const QRect narrower(box.topLeft(), QSize(box.width() * 96 / 100, box.height()));
+            const QRect needed =
+                QFontMetrics(label->font())
+                    .boundingRect(narrower, Qt::AlignCenter | Qt::TextWordWrap, text);
             const QByteArray what = QString("%1 in Label%2 needs %3x%4 of %5x%6")
                                         .arg(text)
                                         .arg(n)
                                         .arg(needed.width())
                                         .arg(needed.height())
-                                        .arg(box.width())
+                                        .arg(narrower.width())
                                         .arg(box.height())
                                         .toUtf8();
-            QVERIFY2(needed.height() <= box.height() && needed.width() <= box.width(), what);
+            QVERIFY2(needed.height() <= box.height() && needed.width() <= narrower.width(), what);
             const double share = double(needed.height()) / box.height();
             if (share > tallest) {
                 tallest = share;

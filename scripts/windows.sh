@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program, from nothing: installs what is missing, builds a static
+# Qt for Windows once per machine (about an hour; later runs reuse it), builds
+# thermal-quiz.exe and its tests with mingw-w64, runs the tests and one whole
+# level of the real program under Wine, and leaves the program, its notices
+# and the installer in build-windows/dist/.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$ROOT/scripts/windows-qt.sh"
+
+WINDOWS_PACKAGES=("${QT_WINDOWS_PACKAGES[@]}" wine64 nsis xvfb xdotool imagemagick)
+BUILD="$ROOT/build-windows"
+DIST="$BUILD/dist"
+
+started=$SECONDS
+step() { printf '== %s (%d s so far)\n' "$*" $((SECONDS - started)); }
+
+step "packages"
+install_packages "${WINDOWS_PACKAGES[@]}"
+
+step "static Qt for Windows"
+build_static_qt
+QT_PREFIX="$(qt_static_prefix)"
+
+step "cross build of the program and its tests (a few minutes)"
+"$QT_PREFIX/bin/qt-cmake" -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DBUILD_TESTING=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT/tests/wine-run.sh" >/dev/null
+cmake --build "$BUILD" --parallel "${JOBS:-$(nproc)}"
+
+# Wine needs a display even for the offscreen tests, and starts much faster
+# with one wineserver kept running for the whole test run.
+source "$ROOT/scripts/wine-session.sh"
+step "Wine on a virtual display"
+start_wine_session "$QT_CACHE/wine"
+
+step "installer"
+(cd "$BUILD" && cpack -G NSIS >/dev/null)
+
+step "tests under Wine (some minutes)"
+QT_QPA_PLATFORM=offscreen SCREENSHOTS_DIR="$BUILD/screenshots" \
+    ctest --test-dir "$BUILD" --output-on-failure
+
+rm -rf "$DIST"
+mkdir -p "$DIST"
+cp "$BUILD/app/thermal-quiz.exe" "$ROOT/NOTICES.txt" "$DIST/"
+cp "$BUILD"/thermal-quiz-*.exe "$DIST/"
+
+step "done"
+ls -l "$DIST"
