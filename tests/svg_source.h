@@ -48,9 +48,9 @@ struct SvgElement {
 inline QList<double> numbersIn(QString text)
 {
     text.replace(QChar(0x2212), QLatin1Char('-'));
-    static const QRegularExpression number(QStringLiteral("-?\\d+(?:,\\d+)?"));
+    static const QRegularExpression kNumber(QStringLiteral("-?\\d+(?:,\\d+)?"));
     QList<double> found;
-    for (auto it = number.globalMatch(text); it.hasNext();)
+    for (auto it = kNumber.globalMatch(text); it.hasNext();)
         found << it.next().captured().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     return found;
 }

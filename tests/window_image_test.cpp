@@ -99,9 +99,9 @@ private slots:
     void windowLooksAsItsReference();
 
 private:
-    QWidget *widget(const QString &name) const { return form->findChild<QWidget *>(name); }
-    std::unique_ptr<Form1> form;
-    QDir output;
+    QWidget *widget(const QString &name) const { return form_->findChild<QWidget *>(name); }
+    std::unique_ptr<Form1> form_;
+    QDir output_;
 };
 
 void WindowImageTest::initTestCase()
@@ -125,8 +125,8 @@ void WindowImageTest::initTestCase()
                                         "with\n%2so its images cannot match pixel for pixel")
                              .arg(made, rasterFingerprint())));
     }
-    output.setPath(QDir::current().filePath(QStringLiteral("window_images")));
-    output.mkpath(QStringLiteral("."));
+    output_.setPath(QDir::current().filePath(QStringLiteral("window_images")));
+    output_.mkpath(QStringLiteral("."));
 }
 
 void WindowImageTest::windowLooksAsItsReference_data()
@@ -170,18 +170,18 @@ void WindowImageTest::windowLooksAsItsReference()
     QFETCH(QStringList, clicks);
     QFETCH(int, picture);
     quiz::ui::applyAppearance();
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     for (const QString &name : clicks) {
         QWidget *target = widget(name);
         QVERIFY2(target && target->isVisible() && target->isEnabled(), qPrintable(name));
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     }
-    const qreal ratio = form->devicePixelRatioF();
-    QImage actual = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = form_->devicePixelRatioF();
+    QImage actual = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     actual.setDevicePixelRatio(1); // everything below counts device pixels
-    form.reset();
+    form_.reset();
 
     const QString name =
         QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) +
@@ -245,8 +245,8 @@ void WindowImageTest::windowLooksAsItsReference()
         }
     }
     if (differing > 0) {
-        const QString actualPath = output.filePath(name + QStringLiteral(".actual.png"));
-        const QString differencePath = output.filePath(name + QStringLiteral(".difference.png"));
+        const QString actualPath = output_.filePath(name + QStringLiteral(".actual.png"));
+        const QString differencePath = output_.filePath(name + QStringLiteral(".difference.png"));
         actual.save(actualPath);
         difference.save(differencePath);
         QFAIL(qPrintable(QStringLiteral("%1 pixels differ from %2, within (%3, %4)-(%5, %6) of "
