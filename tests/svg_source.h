@@ -168,10 +168,10 @@ public:
     }
 
     // Where a graph's data attributes disagree with what is drawn beside them:
-    // every text written at a tick mark must be the tick's value, every
-    // point must carry its name as the text nearest to it (tick labels aside), and every straight
-    // plotted line is named by the text at its far end or by the points it
-    // joins. Empty when the drawing says what the attributes say.
+    // every text written at a tick mark must be the tick's value, every point
+    // must carry its name as the text nearest to it (tick labels aside), and
+    // every straight plotted line is named by the text at its far end or by
+    // the points it joins. Empty when the drawing says what the attributes say.
     QStringList dataNotAsDrawn() const
     {
         QStringList problems;

@@ -9,6 +9,7 @@
 //     UPDATE_REFERENCES=1 ctest --test-dir build -R window_image
 // and look at every changed PNG before committing it.
 #include "picture_compare.h"
+#include "tests/requirements.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
@@ -29,6 +30,7 @@
 
 using quiz::ui::Form1;
 using namespace quiz::test;
+using requirements::kKey;
 
 namespace {
 
@@ -137,7 +139,7 @@ void WindowImageTest::windowLooksAsItsReference_data()
     // One run of each level: level 1 always answering D (3 right: mark 2),
     // level 2 all right (mark 4), level 3 nine right (mark 5); and level 1
     // all right for mark 3.
-    const char *const answers[] = {"DDDDDDDDDD", "BACDBDACBD", "CBDCACABDA"};
+    const char *const answers[] = {"DDDDDDDDDD", kKey[1], "CBDCACABDA"};
     const int marks[] = {2, 4, 5};
     const bool large = qApp->devicePixelRatio() > 1;
     auto add = [&](const QString &name, const QStringList &clicks, int picture) {
@@ -160,7 +162,7 @@ void WindowImageTest::windowLooksAsItsReference_data()
         add(QString("mark %1").arg(marks[level - 1]), clicks << "Command1", 33 + marks[level - 1]);
     }
     QStringList allRight{"Command3", "Option1", "Command2"};
-    for (const char letter : QByteArray("ADCDBDACBA"))
+    for (const char letter : QByteArray(kKey[0]))
         allRight << QString("Option%1").arg(4 + letter - 'A') << "Command2";
     add("mark 3", allRight << "Command1", 36);
 }
