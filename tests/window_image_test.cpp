@@ -50,7 +50,7 @@ bool updating() { return qEnvironmentVariableIntValue("UPDATE_REFERENCES") == 1;
 // the texts and the toolkit that lays them out.
 QString rasterFingerprint()
 {
-    const QFontInfo control(QFont(quiz::ui::controlFontFamily()));
+    const QFontInfo control{QFont(quiz::ui::controlFontFamily())};
     const QFontInfo interface(QApplication::font());
     QFile embedded(QStringLiteral(":/fonts/control-face.ttf"));
     const QByteArray face = embedded.open(QIODevice::ReadOnly) ? embedded.readAll() : QByteArray();
