@@ -18,7 +18,7 @@ namespace {
 QString probePath() { return QStringLiteral(WINDOW_PROBE); }
 
 // Seconds from starting a process to its first painted frame.
-double startUp(const QString &which)
+double secondsToFirstFrame(const QString &which)
 {
     QProcess probe;
     QElapsedTimer timer;
@@ -58,13 +58,13 @@ double median(std::vector<double> values)
 // Start-ups of the bare window and the program alternate, so that whatever
 // else the machine does falls on both alike; medians keep one slow start of
 // either from deciding the ratio.
-void StartUp(benchmark::State &state)
+void startUp(benchmark::State &state)
 {
     std::vector<double> program;
     std::vector<double> bare;
     for (auto _ : state) {
-        bare.push_back(startUp(QStringLiteral("bare")));
-        program.push_back(startUp(QStringLiteral("form1")));
+        bare.push_back(secondsToFirstFrame(QStringLiteral("bare")));
+        program.push_back(secondsToFirstFrame(QStringLiteral("form1")));
     }
     state.counters["bare_ms"] = 1000 * median(bare);
     state.counters["program_ms"] = 1000 * median(program);
@@ -73,7 +73,7 @@ void StartUp(benchmark::State &state)
 
 // Every click of complete runs of all three levels: the handler and the
 // repaint it causes, including the first decoding of each picture.
-void Clicks(benchmark::State &state)
+void clicks(benchmark::State &state)
 {
     std::vector<double> millis;
     double peak = 0;
@@ -94,7 +94,7 @@ void Clicks(benchmark::State &state)
 
 // Peak resident memory after all three levels (all 39 pictures shown),
 // against the bare window's.
-void PeakMemory(benchmark::State &state)
+void peakMemory(benchmark::State &state)
 {
     double program = 0;
     double bare = 0;
@@ -108,7 +108,7 @@ void PeakMemory(benchmark::State &state)
     state.counters["extra_MiB"] = program - bare;
 }
 
-void ExecutableSize(benchmark::State &state)
+void executableSize(benchmark::State &state)
 {
     for (auto _ : state) {
     }
@@ -118,10 +118,10 @@ void ExecutableSize(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(StartUp)->Iterations(40);
-BENCHMARK(Clicks)->Iterations(3);
-BENCHMARK(PeakMemory)->Iterations(3);
-BENCHMARK(ExecutableSize)->Iterations(1);
+BENCHMARK(startUp)->Iterations(40);
+BENCHMARK(clicks)->Iterations(3);
+BENCHMARK(peakMemory)->Iterations(3);
+BENCHMARK(executableSize)->Iterations(1);
 
 // Prints each benchmark's counters and nothing else: the time a benchmark
 // loop took is the harness's own (starting processes, playing runs), not a

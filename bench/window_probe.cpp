@@ -72,10 +72,13 @@ public:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            ++paints;
+            ++paints_;
         return false;
     }
-    int paints = 0;
+    int paints() const { return paints_; }
+
+private:
+    int paints_ = 0;
 };
 
 QPoint centreOf(const QWidget &form, const char *name)
@@ -96,14 +99,14 @@ int play()
 
     // One click: the handler, then everything it made dirty repainted.
     auto click = [&](const char *name) {
-        const int paintsBefore = counter.paints;
+        const int paintsBefore = counter.paints();
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centreOf(form, name));
         QCoreApplication::processEvents();
         const qint64 micros = timer.nsecsElapsed() / 1000;
         std::printf("click %s %lld %d\n", name, static_cast<long long>(micros),
-                    counter.paints - paintsBefore);
+                    counter.paints() - paintsBefore);
     };
 
     const char *const levels[] = {"Option1", "Option2", "Option3"};

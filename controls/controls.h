@@ -47,14 +47,14 @@ inline std::string controlName(Control control)
         Control last;
         const char *name;
     };
-    static constexpr Kind kinds[] = {
+    static constexpr Kind kKinds[] = {
         {Control::Frame1, Control::Frame3, "Frame"},
         {Control::Option1, Control::Option7, "Option"},
         {Control::Command1, Control::Command3, "Command"},
         {Control::Label1, Control::Label16, "Label"},
         {Control::Image1, Control::Image39, "Image"},
     };
-    for (const Kind &kind : kinds) {
+    for (const Kind &kind : kKinds) {
         if (control >= kind.first && control <= kind.last)
             return kind.name +
                    std::to_string(static_cast<int>(control) - static_cast<int>(kind.first) + 1);

@@ -53,17 +53,17 @@ private slots:
     void eachClickTellsWhatChanged();
 
 private:
-    QWidget *widget(const QString &name) const { return form->findChild<QWidget *>(name); }
+    QWidget *widget(const QString &name) const { return form_->findChild<QWidget *>(name); }
     void click(const QString &name)
     {
         QWidget *target = widget(name);
         QVERIFY2(target, qPrintable(name));
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-                          target->mapTo(form.get(), target->rect().center()));
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                          target->mapTo(form_.get(), target->rect().center()));
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::keyClick(form->windowHandle(), key, modifiers);
+        QTest::keyClick(form_->windowHandle(), key, modifiers);
     }
     QString focused() const
     {
@@ -81,18 +81,18 @@ private:
         return wanted(focused());
     }
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1> form_;
 };
 
 void AccessibilityTest::init()
 {
     quiz::ui::applyAppearance();
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
-void AccessibilityTest::cleanup() { form.reset(); }
+void AccessibilityTest::cleanup() { form_.reset(); }
 
 void AccessibilityTest::progressMarksSayTheirVerdict()
 {
@@ -123,9 +123,9 @@ void AccessibilityTest::everyControlHasAName()
     click("Command3");
     click("Option2");
     click("Command2");
-    for (QWidget *control : form->findChildren<QWidget *>()) {
+    for (QWidget *control : form_->findChildren<QWidget *>()) {
         if (control->objectName().isEmpty() || control->objectName() == "Label16" ||
-            !control->isVisibleTo(form.get()))
+            !control->isVisibleTo(form_.get()))
             continue;
         const QString name = accessible(control, QAccessible::Name);
         QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
@@ -232,12 +232,12 @@ void AccessibilityTest::wholeRunByKeyboard()
 
     QVERIFY(tabTo(inGroup(1, 3)));
     QVERIFY(select(level));
-    QCOMPARE(form->childAt(kPictureCentre)->objectName(), QString("Image%1").arg(1 + level));
+    QCOMPARE(form_->childAt(kPictureCentre)->objectName(), QString("Image%1").arg(1 + level));
     QVERIFY(tabTo(is("Command2")));
     key(Qt::Key_Space);
 
     for (int k = 1; k <= 10; ++k) {
-        QCOMPARE(form->childAt(kPictureCentre)->objectName(),
+        QCOMPARE(form_->childAt(kPictureCentre)->objectName(),
                  QString("Image%1").arg(4 + 10 * (level - 1) + k));
         key(Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY(tabTo(inGroup(4, 7)));
@@ -248,10 +248,10 @@ void AccessibilityTest::wholeRunByKeyboard()
                  QString("Вопрос %1: верно").arg(k));
     }
 
-    QCOMPARE(form->childAt(kPictureCentre)->objectName(), QString("Image39"));
+    QCOMPARE(form_->childAt(kPictureCentre)->objectName(), QString("Image39"));
     QVERIFY(tabTo(is("Command1")));
     key(Qt::Key_Space);
-    QCOMPARE(form->childAt(kPictureCentre)->objectName(), grade);
+    QCOMPARE(form_->childAt(kPictureCentre)->objectName(), grade);
     QVERIFY(widget("Command3")->isVisible());
 }
 
@@ -274,7 +274,7 @@ static QStringList readingOrder(QAccessibleInterface *face)
 
 void AccessibilityTest::windowReadsTopToBottom()
 {
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form_.get());
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QString("Тепловые явления"));
     // Level choice, question, picture, answers A to D, buttons, marks 1 to 10;
@@ -308,7 +308,7 @@ void AccessibilityTest::onePictureObjectTellsThePictureOnTop()
     QFETCH(QStringList, clicks);
     for (const QString &name : clicks)
         click(name);
-    QWidget *top = form->childAt(kPictureCentre);
+    QWidget *top = form_->childAt(kPictureCentre);
     QVERIFY(top);
     const int number = top->objectName().mid(5).toInt();
 
@@ -380,28 +380,28 @@ void AccessibilityTest::eachClickTellsWhatChanged()
 {
     using quiz::ui::pictureDescription;
     click("Command3");
-    QCOMPARE(form->screenReaderNews(), QString());
+    QCOMPARE(form_->screenReaderNews(), QString());
     click("Option1");
-    QVERIFY(form->screenReaderNews().contains(pictureDescription(2)));
+    QVERIFY(form_->screenReaderNews().contains(pictureDescription(2)));
     click("Command2");
-    QVERIFY(form->screenReaderNews().contains("«ввод»"));
-    QVERIFY(form->screenReaderNews().contains(pictureDescription(5)));
+    QVERIFY(form_->screenReaderNews().contains("«ввод»"));
+    QVERIFY(form_->screenReaderNews().contains(pictureDescription(5)));
     click("Option4"); // A: right for question 1
     click("Command2");
-    QVERIFY(form->screenReaderNews().startsWith("Вопрос 1: верно."));
-    QVERIFY(form->screenReaderNews().contains(pictureDescription(6)));
-    QVERIFY(!form->screenReaderNews().contains(pictureDescription(5)));
+    QVERIFY(form_->screenReaderNews().startsWith("Вопрос 1: верно."));
+    QVERIFY(form_->screenReaderNews().contains(pictureDescription(6)));
+    QVERIFY(!form_->screenReaderNews().contains(pictureDescription(5)));
     click("Command2"); // A again: wrong for question 2
-    QVERIFY(form->screenReaderNews().startsWith("Вопрос 2: неверно."));
+    QVERIFY(form_->screenReaderNews().startsWith("Вопрос 2: неверно."));
     for (int press = 3; press <= 11; ++press)
         click("Command2");
-    QVERIFY(form->screenReaderNews().startsWith("Вопрос 10: верно."));
-    QVERIFY(form->screenReaderNews().contains(pictureDescription(39)));
+    QVERIFY(form_->screenReaderNews().startsWith("Вопрос 10: верно."));
+    QVERIFY(form_->screenReaderNews().contains(pictureDescription(39)));
     // The news goes with the focus to "оценка".
-    QCOMPARE(accessible(widget("Command1"), QAccessible::Description), form->screenReaderNews());
+    QCOMPARE(accessible(widget("Command1"), QAccessible::Description), form_->screenReaderNews());
     click("Command1");
-    QCOMPARE(form->screenReaderNews(), pictureDescription(35)); // A right 2 of 10: mark 2
-    QCOMPARE(accessible(widget("Command3"), QAccessible::Description), form->screenReaderNews());
+    QCOMPARE(form_->screenReaderNews(), pictureDescription(35)); // A right 2 of 10: mark 2
+    QCOMPARE(accessible(widget("Command3"), QAccessible::Description), form_->screenReaderNews());
     QCOMPARE(accessible(widget("Command1"), QAccessible::Description), QString());
 }
 

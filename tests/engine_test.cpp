@@ -3,12 +3,14 @@
 #include "bank/question_bank.h"
 #include "engine/grading.h"
 #include "engine/test_run.h"
+#include "run_rows.h"
 #include "table_controls.h"
 #include "tests/requirements.h"
 
 #include <QTest>
 
 using namespace quiz;
+using quiz::test::marks;
 using quiz::test::TableControls;
 
 namespace {
@@ -37,15 +39,16 @@ void startRun(TestRun &run, TableControls &window, int level)
 
 Control letterOption(QChar letter) { return option(4 + (letter.unicode() - 'A')); }
 
-// Which of the listed controls are visible, as a compact string.
-QString visibleOf(const TableControls &window, int firstImage, int lastImage)
+// The numbers N of the pictures ImageN from `firstImage` to `lastImage` that
+// are visible, in order.
+QList<int> visibleOf(const TableControls &window, int firstImage, int lastImage)
 {
-    QString shown;
+    QList<int> shown;
     for (int n = firstImage; n <= lastImage; ++n) {
         if (window.at(image(n)).visible)
-            shown += QString::number(n) + ' ';
+            shown << n;
     }
-    return shown.trimmed();
+    return shown;
 }
 
 } // namespace
@@ -70,7 +73,7 @@ void EngineTest::loadEntersStartState()
     TestRun run(window);
     run.onLoad();
 
-    QCOMPARE(visibleOf(window, 1, 39), QString("1"));
+    QCOMPARE(visibleOf(window, 1, 39), QList<int>{1});
     for (Control c : {Control::Frame1, Control::Frame2, Control::Frame3})
         QVERIFY(!window.at(c).enabled && window.at(c).visible);
     for (int n = 1; n <= 7; ++n)
@@ -88,37 +91,42 @@ void EngineTest::loadEntersStartState()
 void EngineTest::wholeRun_data()
 {
     QTest::addColumn<int>("level");
-    QTest::addColumn<QString>("answers"); // one letter per question, '-' for none
-    QTest::addColumn<QString>("marks");   // '+' green, 'x' dark red
+    QTest::addColumn<QString>("answers");   // one letter per question, '-' for none
+    QTest::addColumn<QList<bool>>("right"); // per question: its mark green, else dark red
     QTest::addColumn<int>("score");
-    QTest::addColumn<QString>("gradePictures"); // shown after "оценка"
+    // Shown after "оценка": Image35 … Image38 are the marks 2 … 5; the mark
+    // picture 2 stays beneath the one on top.
+    QTest::addColumn<QList<int>>("gradePictures");
 
-    QTest::newRow("level 1, all right") << 1 << kKey[0] << "++++++++++" << 10 << "35 36";
-    QTest::newRow("level 1, holding D") << 1 << "DDDDDDDDDD"
-                                        << "x+x+x+xxxx" << 3 << "35";
-    QTest::newRow("level 1, nothing selected") << 1 << "----------"
-                                               << "xxxxxxxxxx" << 0 << "35";
-    QTest::newRow("level 1, 8 right") << 1 << "ADCDBDACAB"
-                                      << "++++++++xx" << 8 << "35 36";
-    QTest::newRow("level 2, all right") << 2 << kKey[1] << "++++++++++" << 10 << "35 37";
-    QTest::newRow("level 2, 7 right") << 2 << "BACDBDAAAA"
-                                      << "+++++++xxx" << 7 << "35 36";
-    QTest::newRow("level 2, holding B") << 2 << "BBBBBBBBBB"
-                                        << "+xxx+xxx+x" << 3 << "35";
-    QTest::newRow("level 3, all right") << 3 << kKey[2] << "++++++++++" << 10 << "35 38";
-    QTest::newRow("level 3, 8 right") << 3 << "CBDCACABAA"
-                                      << "++++++++xx" << 8 << "35 37";
-    QTest::newRow("level 3, all wrong") << 3 << "DCADBDBCAC"
-                                        << "xxxxxxxxxx" << 0 << "35";
+    QTest::newRow("level 1, all right: mark 3")
+        << 1 << kKey[0] << marks("++++++++++") << 10 << QList<int>{35, 36};
+    QTest::newRow("level 1, holding D: mark 2")
+        << 1 << "DDDDDDDDDD" << marks("x+x+x+xxxx") << 3 << QList<int>{35};
+    QTest::newRow("level 1, nothing selected: mark 2")
+        << 1 << "----------" << marks("xxxxxxxxxx") << 0 << QList<int>{35};
+    QTest::newRow("level 1, 8 right: mark 3")
+        << 1 << "ADCDBDACAB" << marks("++++++++xx") << 8 << QList<int>{35, 36};
+    QTest::newRow("level 2, all right: mark 4")
+        << 2 << kKey[1] << marks("++++++++++") << 10 << QList<int>{35, 37};
+    QTest::newRow("level 2, 7 right: mark 3")
+        << 2 << "BACDBDAAAA" << marks("+++++++xxx") << 7 << QList<int>{35, 36};
+    QTest::newRow("level 2, holding B: mark 2")
+        << 2 << "BBBBBBBBBB" << marks("+xxx+xxx+x") << 3 << QList<int>{35};
+    QTest::newRow("level 3, all right: mark 5")
+        << 3 << kKey[2] << marks("++++++++++") << 10 << QList<int>{35, 38};
+    QTest::newRow("level 3, 8 right: mark 4")
+        << 3 << "CBDCACABAA" << marks("++++++++xx") << 8 << QList<int>{35, 37};
+    QTest::newRow("level 3, all wrong: mark 2")
+        << 3 << "DCADBDBCAC" << marks("xxxxxxxxxx") << 0 << QList<int>{35};
 }
 
 void EngineTest::wholeRun()
 {
     QFETCH(int, level);
     QFETCH(QString, answers);
-    QFETCH(QString, marks);
+    QFETCH(QList<bool>, right);
     QFETCH(int, score);
-    QFETCH(QString, gradePictures);
+    QFETCH(QList<int>, gradePictures);
 
     TableControls window;
     TestRun run(window);
@@ -137,7 +145,7 @@ void EngineTest::wholeRun()
             window.select(letterOption(answers[k - 1]));
         run.onCommand2Click();
 
-        const Color expected = marks[k - 1] == '+' ? MarkColorCorrect : MarkColorWrong;
+        const Color expected = right[k - 1] ? MarkColorCorrect : MarkColorWrong;
         QCOMPARE(window.at(progressMark(k)).backColor, expected);
         QCOMPARE(int(run.fields().QuestionCounter[level - 1]), k + 1);
         if (k < 10) {
@@ -187,32 +195,32 @@ void EngineTest::grading_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("score");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QList<int>>("shown"); // as gradePictures in wholeRun
 
-    QTest::newRow("level 1, 0 right") << 1 << 0 << "35";
-    QTest::newRow("level 1, 7 right") << 1 << 7 << "35";
-    QTest::newRow("level 1, 8 right") << 1 << 8 << "35 36";
-    QTest::newRow("level 1, 10 right") << 1 << 10 << "35 36";
-    QTest::newRow("level 2, 4 right") << 2 << 4 << "35";
-    QTest::newRow("level 2, 5 right") << 2 << 5 << "35 36";
-    QTest::newRow("level 2, 7 right") << 2 << 7 << "35 36";
-    QTest::newRow("level 2, 8 right") << 2 << 8 << "35 37";
-    QTest::newRow("level 2, 10 right") << 2 << 10 << "35 37";
-    QTest::newRow("level 3, 0 right") << 3 << 0 << "35";
-    QTest::newRow("level 3, 3 right") << 3 << 3 << "35";
-    QTest::newRow("level 3, 4 right") << 3 << 4 << "35 36";
-    QTest::newRow("level 3, 6 right") << 3 << 6 << "35 36";
-    QTest::newRow("level 3, 7 right") << 3 << 7 << "35 37";
-    QTest::newRow("level 3, 8 right") << 3 << 8 << "35 37";
-    QTest::newRow("level 3, 9 right") << 3 << 9 << "35 38";
-    QTest::newRow("level 3, 10 right") << 3 << 10 << "35 38";
+    QTest::newRow("level 1, 0 right: mark 2") << 1 << 0 << QList<int>{35};
+    QTest::newRow("level 1, 7 right: mark 2") << 1 << 7 << QList<int>{35};
+    QTest::newRow("level 1, 8 right: mark 3") << 1 << 8 << QList<int>{35, 36};
+    QTest::newRow("level 1, 10 right: mark 3") << 1 << 10 << QList<int>{35, 36};
+    QTest::newRow("level 2, 4 right: mark 2") << 2 << 4 << QList<int>{35};
+    QTest::newRow("level 2, 5 right: mark 3") << 2 << 5 << QList<int>{35, 36};
+    QTest::newRow("level 2, 7 right: mark 3") << 2 << 7 << QList<int>{35, 36};
+    QTest::newRow("level 2, 8 right: mark 4") << 2 << 8 << QList<int>{35, 37};
+    QTest::newRow("level 2, 10 right: mark 4") << 2 << 10 << QList<int>{35, 37};
+    QTest::newRow("level 3, 0 right: mark 2") << 3 << 0 << QList<int>{35};
+    QTest::newRow("level 3, 3 right: mark 2") << 3 << 3 << QList<int>{35};
+    QTest::newRow("level 3, 4 right: mark 3") << 3 << 4 << QList<int>{35, 36};
+    QTest::newRow("level 3, 6 right: mark 3") << 3 << 6 << QList<int>{35, 36};
+    QTest::newRow("level 3, 7 right: mark 4") << 3 << 7 << QList<int>{35, 37};
+    QTest::newRow("level 3, 8 right: mark 4") << 3 << 8 << QList<int>{35, 37};
+    QTest::newRow("level 3, 9 right: mark 5") << 3 << 9 << QList<int>{35, 38};
+    QTest::newRow("level 3, 10 right: mark 5") << 3 << 10 << QList<int>{35, 38};
 }
 
 void EngineTest::grading()
 {
     QFETCH(int, level);
     QFETCH(int, score);
-    QFETCH(QString, shown);
+    QFETCH(QList<int>, shown);
 
     TableControls window;
     for (int n = 35; n <= 38; ++n)
@@ -232,9 +240,9 @@ void EngineTest::levelCanBeSwitchedBeforeTheFirstPress()
     QVERIFY(!window.at(Control::Command2).enabled);
 
     chooseLevel(run, window, 2);
-    QCOMPARE(visibleOf(window, 2, 4), QString("3"));
+    QCOMPARE(visibleOf(window, 2, 4), QList<int>{3});
     chooseLevel(run, window, 1);
-    QCOMPARE(visibleOf(window, 2, 4), QString("2"));
+    QCOMPARE(visibleOf(window, 2, 4), QList<int>{2});
     QVERIFY(window.at(Control::Command2).enabled);
     QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{0, 0, 0}));
 
@@ -283,7 +291,7 @@ void EngineTest::nextRunKeepsSelectionsAndWaitsForALevel()
     QVERIFY(window.at(Control::Command2).visible && !window.at(Control::Command2).enabled);
     QCOMPARE(window.at(Control::Command2).caption, std::string("начать"));
     QVERIFY(window.value(Control::Option3) && window.value(Control::Option6));
-    QCOMPARE(visibleOf(window, 2, 39), QString());
+    QCOMPARE(visibleOf(window, 2, 39), QList<int>());
     QCOMPARE(run.fields().Score, (std::array<std::int16_t, 3>{0, 0, 0}));
 
     // Clicking the level that is still selected starts the same level again.

@@ -36,7 +36,7 @@ template <typename IsInk> DigitGrid inkGrid(const QImage &image, const QRect &ar
         for (int x = box.left(); x <= box.right(); ++x) {
             const int column = (x - box.left()) * kGridColumns / box.width();
             const int row = (y - box.top()) * kGridRows / box.height();
-            const size_t cell = size_t(row) * kGridColumns + size_t(column);
+            const size_t cell = size_t(row) * size_t(kGridColumns) + size_t(column);
             ++cells[cell];
             if (isInk(image.pixel(x, y)))
                 grid[cell] += 1;

@@ -30,9 +30,9 @@ QString accessible(QWidget *widget, QAccessible::Text what)
 // range ("0-7"), not a minus.
 QStringList numbersWritten(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral("(?:(?<![\\w])[−-])?\\d+(?:,\\d+)?"));
+    static const QRegularExpression kNumber(QStringLiteral("(?:(?<![\\w])[−-])?\\d+(?:,\\d+)?"));
     QStringList found;
-    for (auto it = number.globalMatch(text); it.hasNext();)
+    for (auto it = kNumber.globalMatch(text); it.hasNext();)
         found << it.next().captured().replace(QChar(0x2212), QLatin1Char('-'));
     return found;
 }
@@ -50,8 +50,8 @@ QStringList namesIn(const QString &drawn)
     const bool formula = drawn.contains(QLatin1Char('=')) && numbersWritten(drawn).isEmpty();
     if (label || formula)
         names << drawn;
-    static const QRegularExpression word(QStringLiteral("\\p{L}{5,}"));
-    for (auto it = word.globalMatch(drawn); it.hasNext();)
+    static const QRegularExpression kWord(QStringLiteral("\\p{L}{5,}"));
+    for (auto it = kWord.globalMatch(drawn); it.hasNext();)
         names << it.next().captured().left(4).toLower();
     return names;
 }
@@ -106,10 +106,10 @@ class PictureDescriptionsTest : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<quiz::ui::Form1>();
-        form->show();
+        form_ = std::make_unique<quiz::ui::Form1>();
+        form_->show();
     }
-    void cleanup() { form.reset(); }
+    void cleanup() { form_.reset(); }
 
     void everyPictureIsDescribedApart();
     void descriptionNamesTheData_data();
@@ -120,9 +120,9 @@ private slots:
 private:
     QWidget *picture(int number) const
     {
-        return form->findChild<QWidget *>(QStringLiteral("Image%1").arg(number));
+        return form_->findChild<QWidget *>(QStringLiteral("Image%1").arg(number));
     }
-    std::unique_ptr<quiz::ui::Form1> form;
+    std::unique_ptr<quiz::ui::Form1> form_;
 };
 
 void PictureDescriptionsTest::everyPictureIsDescribedApart()

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int pictureCount = 39;
+constexpr int kPictureCount = 39;
 
 struct Size {
     int width;
@@ -164,7 +164,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        for (int n = 1; n <= pictureCount; ++n) {
+        for (int n = 1; n <= kPictureCount; ++n) {
             const Size size = pictureSize(n);
             QTest::newRow(qPrintable(QStringLiteral("Image%1").arg(n)))
                 << pictureName(n) << size.width << size.height;
@@ -187,7 +187,7 @@ private slots:
     void sourceReads_data()
     {
         QTest::addColumn<int>("picture");
-        for (int n = 1; n <= pictureCount; ++n)
+        for (int n = 1; n <= kPictureCount; ++n)
             QTest::newRow(qPrintable(QStringLiteral("Image%1").arg(n))) << n;
     }
 
@@ -203,7 +203,7 @@ private slots:
     void picturesAreDistinct()
     {
         QHash<QByteArray, QString> seen;
-        for (int n = 1; n <= pictureCount; ++n) {
+        for (int n = 1; n <= kPictureCount; ++n) {
             const QString name = pictureName(n);
             const QByteArray data = readPicture(name);
             QVERIFY2(!data.isEmpty(), qPrintable(name + QStringLiteral(" is missing or empty")));
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(littleEndian32(ico, offset + 16), qint64(0)); // not compressed
 
         // The standard 16-colour palette, stored as blue, green, red, reserved.
-        static const quint32 palette[16] = {
+        static const quint32 kPalette[16] = {
             0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
             0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
         };
@@ -255,9 +255,9 @@ private slots:
             const qint64 at = offset + 40 + 4 * i;
             const quint32 rgb = quint32(byteAt(ico, at + 2)) << 16 |
                                 quint32(byteAt(ico, at + 1)) << 8 | quint32(byteAt(ico, at));
-            QVERIFY2(rgb == palette[i], qPrintable(QStringLiteral("palette entry %1 is %2")
-                                                       .arg(i)
-                                                       .arg(rgb, 6, 16, QLatin1Char('0'))));
+            QVERIFY2(rgb == kPalette[i], qPrintable(QStringLiteral("palette entry %1 is %2")
+                                                        .arg(i)
+                                                        .arg(rgb, 6, 16, QLatin1Char('0'))));
         }
 
         // AND mask: 1 = transparent, 0 = opaque; the icon needs both.

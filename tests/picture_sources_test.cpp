@@ -64,7 +64,7 @@ private slots:
     void markPictureShowsItsMark();
 
 private:
-    QTemporaryDir renders;
+    QTemporaryDir renders_;
 };
 
 void PictureSourcesTest::initTestCase()
@@ -73,11 +73,11 @@ void PictureSourcesTest::initTestCase()
     QSKIP("the art script and its renderer run on Linux only");
 #endif
     QCOMPARE(listedPictures().size(), 39);
-    QVERIFY(renders.isValid());
+    QVERIFY(renders_.isValid());
     QProcess script;
     script.setProcessChannelMode(QProcess::ForwardedChannels);
     script.start(QStringLiteral("bash"),
-                 {QStringLiteral(RENDER_SCRIPT), QStringLiteral("--png"), renders.path()});
+                 {QStringLiteral(RENDER_SCRIPT), QStringLiteral("--png"), renders_.path()});
     QVERIFY2(script.waitForFinished(300000), "the art script did not finish");
     QVERIFY2(script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0,
              "the art script failed to render the sources (is librsvg2-bin installed?)");
@@ -95,7 +95,7 @@ void PictureSourcesTest::jpegIsTheRenderOfItsSource()
     QFETCH(QSize, size);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     const QImage committed(kPictures + QStringLiteral("/%1.jpg").arg(name));
-    const QImage rendered(renders.filePath(name + QStringLiteral(".png")));
+    const QImage rendered(renders_.filePath(name + QStringLiteral(".png")));
     QVERIFY2(!committed.isNull(), qPrintable(name + QStringLiteral(".jpg cannot be read")));
     QVERIFY2(!rendered.isNull(),
              qPrintable(QStringLiteral("art/%1.svg was not rendered").arg(name)));

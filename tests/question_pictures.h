@@ -1,12 +1,16 @@
-// What the tests of the question pictures share: the source of a question's
-// picture and its texts as Qt strings.
+// What the tests of the question pictures share: the question and the source
+// of its picture, its texts as Qt strings, the numbers written in a text, the
+// check of a picture's data texts and the check of a computed answer against
+// the key.
 #pragma once
 
 #include "bank/question_bank.h"
 #include "svg_source.h"
 
+#include <QTest>
 #include <QtGlobal>
 
+#include <cmath>
 #include <string_view>
 
 namespace quiz::test {
@@ -23,6 +27,13 @@ inline const QuestionRecord &questionOf(int level, int number)
     if (!record)
         qFatal("level %d has no question %d", level, number);
     return *record;
+}
+
+// The first number written in a text; NaN when there is none.
+inline double firstNumber(const QString &written)
+{
+    const QList<double> numbers = numbersIn(written);
+    return numbers.isEmpty() ? std::nan("") : numbers.first();
 }
 
 inline QString answerText(const QuestionRecord &record, int index)
@@ -58,6 +69,27 @@ inline SvgSource pictureSource(int picture)
 inline SvgSource pictureSource(const QuestionRecord &record)
 {
     return pictureSource(int(record.Picture) - int(Control::Image1) + 1);
+}
+
+// The columns of a level's table of data texts: in the picture of question
+// `question`, the text with id `id` reads `text` letter for letter.
+inline void addDataTextColumns()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("text");
+}
+
+// The check of one row of addDataTextColumns()'s table.
+inline void compareDataText(int level)
+{
+    QFETCH(int, question);
+    QFETCH(QString, id);
+    QFETCH(QString, text);
+    const SvgSource source = pictureSource(questionOf(level, question));
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
+    QVERIFY2(source.byId(id), qPrintable(QStringLiteral("no text with id ") + id));
+    QCOMPARE(source.text(id), text);
 }
 
 } // namespace quiz::test

@@ -1,33 +1,24 @@
 // The pictures of level 3 ("сложный") against the answer key. Numbers, letters
-// and graph points are read from the SVG sources, the answer is worked out from
-// them with the physics, and it must be the option the bank marks as correct.
-// So a changed number or a moved point in a picture, or a changed answer in the
-// bank, fails here.
+// and graph points are read from the pictures' SVG sources, the answer is
+// worked out from them with the physics, and it must be the option the bank
+// marks as correct and no other. So a changed number or a moved point in a
+// picture, or a changed answer in the bank, fails here.
 #include "question_pictures.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+using namespace quiz;
 using namespace quiz::test;
 
 namespace {
 
 constexpr int kLevel = 3;
 
-int correctIndex(const quiz::QuestionRecord &question)
-{
-    return static_cast<int>(question.Correct);
-}
-
-// The first number written in a text; NaN when there is none.
-double firstNumber(const QString &written)
-{
-    const QList<double> numbers = numbersIn(written);
-    return numbers.isEmpty() ? std::nan("") : numbers.first();
-}
+const QuestionRecord &question(int number) { return questionOf(kLevel, number); }
 
 // A temperature label such as "373 К" in degrees Celsius; NaN for an unknown unit.
 double celsius(const QString &label)
@@ -65,8 +56,8 @@ class QuestionPicturesLevel3Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void dataTextsAreWrittenAsTheQuestionNeeds_data();
-    void dataTextsAreWrittenAsTheQuestionNeeds();
+    void dataTexts_data();
+    void dataTexts();
     void threeGlassesHoldWaterOfOneTemperature();
     void equalHeatGivesEqualTemperatures();
     void waterStartsToCrystalliseAtTheStartOfTheZeroPlateau();
@@ -76,68 +67,74 @@ private slots:
     void engineEfficiencyIsTheOptionItRoundsTo();
 };
 
-void QuestionPicturesLevel3Test::dataTextsAreWrittenAsTheQuestionNeeds_data()
+void QuestionPicturesLevel3Test::dataTexts_data()
 {
-    QTest::addColumn<int>("picture");
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("expected");
-
     // Units, letters and Russian notation exactly: Cyrillic К for kelvin and the
     // Cyrillic А and В of the question text, a decimal comma, a space before a unit.
-    const auto row = [](const char *name, int picture, const char *id, const QString &expected) {
-        QTest::newRow(name) << picture << QString::fromLatin1(id) << expected;
-    };
-    row("glass 1 in degrees Celsius", 26, "label-1", QStringLiteral("100 °C"));
-    row("glass 2 in kelvin", 26, "label-2", QStringLiteral("373 К"));
-    row("glass 3 in degrees Fahrenheit", 26, "label-3", QStringLiteral("212 °F"));
-    for (const char *number : {"1", "2", "3"}) {
-        row(qPrintable(QStringLiteral("glass number %1").arg(QLatin1String(number))), 26,
-            qPrintable(QStringLiteral("number-%1").arg(QLatin1String(number))),
-            QString::fromLatin1(number));
+    addDataTextColumns();
+    QTest::newRow("glass 1 in degrees Celsius") << 2 << "label-1"
+                                                << "100 °C";
+    QTest::newRow("glass 2 in kelvin") << 2 << "label-2"
+                                       << "373 К";
+    QTest::newRow("glass 3 in degrees Fahrenheit") << 2 << "label-3"
+                                                   << "212 °F";
+    for (int glass = 1; glass <= 3; ++glass) {
+        QTest::addRow("glass number %d", glass)
+            << 2 << QStringLiteral("number-%1").arg(glass) << QString::number(glass);
     }
-    row("heat given on the left", 29, "heat-left", QStringLiteral("0,5 ккал"));
-    row("heat given on the right", 29, "heat-right", QStringLiteral("2100 Дж"));
-    row("calorie in joules", 29, "conversion", QStringLiteral("1 кал ≈ 4,2 Дж"));
-    row("cooling graph temperature axis", 30, "axis-temperature", QStringLiteral("t (°C)"));
-    row("cooling graph time axis", 30, "axis-time", QStringLiteral("t (ч)"));
-    row("heat graph heat axis", 31, "axis-heat", QStringLiteral("Q (Дж)"));
-    row("heat graph temperature axis", 31, "axis-temperature", QStringLiteral("t (°C)"));
-    for (const char *number : {"1", "2", "3", "4"}) {
-        row(qPrintable(QStringLiteral("cooling graph point %1").arg(QLatin1String(number))), 30,
-            qPrintable(QStringLiteral("number-%1").arg(QLatin1String(number))),
-            QString::fromLatin1(number));
-        row(qPrintable(QStringLiteral("heat graph line %1").arg(QLatin1String(number))), 31,
-            qPrintable(QStringLiteral("number-%1").arg(QLatin1String(number))),
-            QString::fromLatin1(number));
+    QTest::newRow("heat given on the left") << 5 << "heat-left"
+                                            << "0,5 ккал";
+    QTest::newRow("heat given on the right") << 5 << "heat-right"
+                                             << "2100 Дж";
+    QTest::newRow("calorie in joules") << 5 << "conversion"
+                                       << "1 кал ≈ 4,2 Дж";
+    QTest::newRow("cooling graph temperature axis") << 6 << "axis-temperature"
+                                                    << "t (°C)";
+    QTest::newRow("cooling graph time axis") << 6 << "axis-time"
+                                             << "t (ч)";
+    QTest::newRow("heat graph heat axis") << 7 << "axis-heat"
+                                          << "Q (Дж)";
+    QTest::newRow("heat graph temperature axis") << 7 << "axis-temperature"
+                                                 << "t (°C)";
+    for (int number = 1; number <= 4; ++number) {
+        QTest::addRow("cooling graph point %d", number)
+            << 6 << QStringLiteral("number-%1").arg(number) << QString::number(number);
+        QTest::addRow("heat graph line %d", number)
+            << 7 << QStringLiteral("number-%1").arg(number) << QString::number(number);
     }
-    row("pressure axis", 32, "axis-pressure", QStringLiteral("p (кПа)"));
-    row("volume axis", 32, "axis-volume", QStringLiteral("V (м³)"));
-    row("state А", 32, "letter-a", QStringLiteral("А"));
-    row("state В", 32, "letter-b", QStringLiteral("В"));
-    row("intake", 33, "step-1", QStringLiteral("1. Впуск воздуха."));
-    row("compression", 33, "step-2", QStringLiteral("2. Адиабатное сжатие (впрыск топлива)."));
-    row("power stroke", 33, "step-3", QStringLiteral("3. Рабочий ход."));
-    row("exhaust", 33, "step-4", QStringLiteral("4. Выпуск."));
-    row("fuel burnt", 34, "fuel", QStringLiteral("20 л бензина за 1 ч работы"));
-    row("heat of combustion", 34, "heat-of-combustion", QStringLiteral("q = 46 МДж/кг"));
-    row("density of petrol", 34, "density", QStringLiteral("ρ = 700 кг/м³"));
-    row("engine power", 34, "power", QStringLiteral("N = 36 кВт"));
+    QTest::newRow("pressure axis") << 8 << "axis-pressure"
+                                   << "p (кПа)";
+    QTest::newRow("volume axis") << 8 << "axis-volume"
+                                 << "V (м³)";
+    QTest::newRow("state А") << 8 << "letter-a"
+                             << "А";
+    QTest::newRow("state В") << 8 << "letter-b"
+                             << "В";
+    QTest::newRow("intake") << 9 << "step-1"
+                            << "1. Впуск воздуха.";
+    QTest::newRow("compression") << 9 << "step-2"
+                                 << "2. Адиабатное сжатие (впрыск топлива).";
+    QTest::newRow("power stroke") << 9 << "step-3"
+                                  << "3. Рабочий ход.";
+    QTest::newRow("exhaust") << 9 << "step-4"
+                             << "4. Выпуск.";
+    QTest::newRow("fuel burnt") << 10 << "fuel"
+                                << "20 л бензина за 1 ч работы";
+    QTest::newRow("heat of combustion") << 10 << "heat-of-combustion"
+                                        << "q = 46 МДж/кг";
+    QTest::newRow("density of petrol") << 10 << "density"
+                                       << "ρ = 700 кг/м³";
+    QTest::newRow("engine power") << 10 << "power"
+                                  << "N = 36 кВт";
 }
 
-void QuestionPicturesLevel3Test::dataTextsAreWrittenAsTheQuestionNeeds()
-{
-    QFETCH(int, picture);
-    QFETCH(QString, id);
-    QFETCH(QString, expected);
-    const SvgSource source = pictureSource(picture);
-    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
-    QVERIFY2(source.byId(id), qPrintable(QStringLiteral("no text with id ") + id));
-    QCOMPARE(source.text(id), expected);
-}
+void QuestionPicturesLevel3Test::dataTexts() { compareDataText(kLevel); }
 
 void QuestionPicturesLevel3Test::threeGlassesHoldWaterOfOneTemperature()
 {
-    const SvgSource source = pictureSource(26);
+    const QuestionRecord &record = question(2);
+    const SvgSource source = pictureSource(record);
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
     QList<double> temperatures;
     for (int glass = 1; glass <= 3; ++glass) {
         const QString label = source.text(QStringLiteral("label-%1").arg(glass));
@@ -150,17 +147,17 @@ void QuestionPicturesLevel3Test::threeGlassesHoldWaterOfOneTemperature()
     // 373 К is 99,85 °C: within what a thermometer shows, the same as 100 °C.
     QVERIFY2(*hottest - *coolest <= 0.5, "the labels give different temperatures");
 
-    const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 2);
-    QVERIFY(question);
     QCOMPARE(optionsWhere(
-                 *question,
+                 record,
                  [](const QString &answer) { return answer.contains(QStringLiteral("одинаков")); }),
-             correctLetter(*question));
+             correctLetter(record));
 }
 
 void QuestionPicturesLevel3Test::equalHeatGivesEqualTemperatures()
 {
-    const SvgSource source = pictureSource(29);
+    const QuestionRecord &record = question(5);
+    const SvgSource source = pictureSource(record);
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
     // The amounts are in different units, so the picture must say how they compare.
     const QString conversion = source.text(QStringLiteral("conversion"));
     const QList<double> factor = numbersIn(conversion);
@@ -181,15 +178,15 @@ void QuestionPicturesLevel3Test::equalHeatGivesEqualTemperatures()
     else
         expected = QStringLiteral("в правом стакане выше");
 
-    const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 5);
-    QVERIFY(question);
-    QCOMPARE(optionsWhere(*question, [&](const QString &answer) { return answer == expected; }),
-             correctLetter(*question));
+    QCOMPARE(optionsWhere(record, [&](const QString &answer) { return answer == expected; }),
+             correctLetter(record));
 }
 
 void QuestionPicturesLevel3Test::waterStartsToCrystalliseAtTheStartOfTheZeroPlateau()
 {
-    const SvgSource source = pictureSource(30);
+    const QuestionRecord &record = question(6);
+    const SvgSource source = pictureSource(record);
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
     const Axis time(source, Qt::Horizontal);
     const Axis temperature(source, Qt::Vertical);
     QVERIFY(time.isValid());
@@ -200,14 +197,14 @@ void QuestionPicturesLevel3Test::waterStartsToCrystalliseAtTheStartOfTheZeroPlat
     QList<QPointF> points; // (hours, °C)
     for (int number = 1; number <= 4; ++number) {
         const QString name = QString::number(number);
-        const auto point = source.point(name);
+        const std::optional<QPointF> point = source.point(name);
         QVERIFY2(point, qPrintable(QStringLiteral("no point ") + name));
         QVERIFY2(std::any_of(
                      line.cbegin(), line.cend(),
                      [&](const QPointF &vertex) { return QLineF(vertex, *point).length() < 0.5; }),
                  qPrintable(QStringLiteral("the line does not turn at point ") + name));
         // The red number must sit next to its own point.
-        const auto label = source.byId(QStringLiteral("number-") + name);
+        const std::optional<SvgElement> label = source.byId(QStringLiteral("number-") + name);
         QVERIFY(label);
         const QPointF labelAt(label->number(QStringLiteral("x")),
                               label->number(QStringLiteral("y")));
@@ -231,16 +228,16 @@ void QuestionPicturesLevel3Test::waterStartsToCrystalliseAtTheStartOfTheZeroPlat
     }
     QVERIFY(crystallisationStarts);
 
-    const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 6);
-    QVERIFY(question);
     const QString point = QString::number(crystallisationStarts);
-    QCOMPARE(optionsWhere(*question, [&](const QString &answer) { return answer == point; }),
-             correctLetter(*question));
+    QCOMPARE(optionsWhere(record, [&](const QString &answer) { return answer == point; }),
+             correctLetter(record));
 }
 
 void QuestionPicturesLevel3Test::flattestLineHasTheSmallerHeatCapacity()
 {
-    const SvgSource source = pictureSource(31);
+    const QuestionRecord &record = question(7);
+    const SvgSource source = pictureSource(record);
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
     std::optional<QPointF> origin;
     QString flattest;
     double smallestSlope = 0;
@@ -267,22 +264,22 @@ void QuestionPicturesLevel3Test::flattestLineHasTheSmallerHeatCapacity()
         }
     }
 
-    const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 7);
-    QVERIFY(question);
-    QCOMPARE(optionsWhere(*question, [&](const QString &answer) { return answer == flattest; }),
-             correctLetter(*question));
+    QCOMPARE(optionsWhere(record, [&](const QString &answer) { return answer == flattest; }),
+             correctLetter(record));
 }
 
 void QuestionPicturesLevel3Test::gasWorkFromAToBIsPressureTimesVolumeChange()
 {
-    const SvgSource source = pictureSource(32);
+    const QuestionRecord &record = question(8);
+    const SvgSource source = pictureSource(record);
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
     const Axis volume(source, Qt::Horizontal);
     const Axis pressure(source, Qt::Vertical);
     QVERIFY(volume.isValid());
     QVERIFY(pressure.isValid());
 
-    const auto a = source.point(QStringLiteral("А"));
-    const auto b = source.point(QStringLiteral("В"));
+    const std::optional<QPointF> a = source.point(QStringLiteral("А"));
+    const std::optional<QPointF> b = source.point(QStringLiteral("В"));
     QVERIFY2(a && b, "points А and В (Cyrillic) must be drawn");
     const double pA = pressure.valueAt(a->y());
     const double pB = pressure.valueAt(b->y());
@@ -292,26 +289,24 @@ void QuestionPicturesLevel3Test::gasWorkFromAToBIsPressureTimesVolumeChange()
     // At constant pressure A = p·ΔV, and кПа·м³ = кДж.
     const double work = pA * (volume.valueAt(b->x()) - volume.valueAt(a->x()));
 
-    const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 8);
-    QVERIFY(question);
-    for (int index = 0; index < 4; ++index) {
-        const QString answer = answerText(*question, index);
-        QVERIFY2(answer.endsWith(QStringLiteral(" кДж")), qPrintable(answer));
-        const bool matches = qAbs(firstNumber(answer) - work) < 0.5;
-        QVERIFY2(matches == (index == correctIndex(*question)),
-                 qPrintable(QStringLiteral("work is %1 кДж, option %2 is «%3»")
-                                .arg(work)
-                                .arg(index)
-                                .arg(answer)));
-    }
+    // Every option is in кДж, so the number alone tells them apart.
+    for (int index = 0; index < 4; ++index)
+        QVERIFY2(answerText(record, index).endsWith(QStringLiteral(" кДж")),
+                 qPrintable(answerText(record, index)));
+    QCOMPARE(
+        optionsWhere(record,
+                     [&](const QString &answer) { return qAbs(firstNumber(answer) - work) < 0.5; }),
+        correctLetter(record));
 }
 
 void QuestionPicturesLevel3Test::cycleOnTheScreenBelongsToADieselEngine()
 {
-    const SvgSource source = pictureSource(33);
+    const QuestionRecord &record = question(9);
+    const SvgSource source = pictureSource(record);
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
     double previousLine = 0;
     for (int step = 1; step <= 4; ++step) {
-        const auto element = source.byId(QStringLiteral("step-%1").arg(step));
+        const std::optional<SvgElement> element = source.byId(QStringLiteral("step-%1").arg(step));
         QVERIFY(element);
         QVERIFY2(element->text.startsWith(QStringLiteral("%1. ").arg(step)),
                  qPrintable(element->text));
@@ -326,17 +321,17 @@ void QuestionPicturesLevel3Test::cycleOnTheScreenBelongsToADieselEngine()
         source.text(QStringLiteral("step-2")).contains(QStringLiteral("впрыск топлива"));
     QVERIFY(diesel);
 
-    const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 9);
-    QVERIFY(question);
-    for (int index = 0; index < 4; ++index) {
-        const bool namesDiesel = answerText(*question, index).contains(QStringLiteral("дизельн"));
-        QCOMPARE(namesDiesel, index == correctIndex(*question));
-    }
+    QCOMPARE(optionsWhere(
+                 record,
+                 [](const QString &answer) { return answer.contains(QStringLiteral("дизельн")); }),
+             correctLetter(record));
 }
 
 void QuestionPicturesLevel3Test::engineEfficiencyIsTheOptionItRoundsTo()
 {
-    const SvgSource source = pictureSource(34);
+    const QuestionRecord &record = question(10);
+    const SvgSource source = pictureSource(record);
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
     const QList<double> fuel = numbersIn(source.text(QStringLiteral("fuel")));
     QCOMPARE(fuel.size(), 2);
     const double litres = fuel[0];
@@ -351,17 +346,14 @@ void QuestionPicturesLevel3Test::engineEfficiencyIsTheOptionItRoundsTo()
         100 * power * hours * 3600 / (heatOfCombustion * density * litres * 1e-3);
     QVERIFY2(std::isfinite(efficiency), "cannot read the car's data");
 
-    const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, 10);
-    QVERIFY(question);
     // The options are whole percentages: the computed value rounds to one.
-    QCOMPARE(optionsWhere(*question,
+    QCOMPARE(optionsWhere(record,
                           [&](const QString &answer) {
                               return answer.endsWith(QStringLiteral(" %")) &&
                                      qAbs(firstNumber(answer) - efficiency) < 0.5;
                           }),
-             correctLetter(*question));
+             correctLetter(record));
 }
 
 QTEST_APPLESS_MAIN(QuestionPicturesLevel3Test)
-
 #include "question_pictures_level3_test.moc"

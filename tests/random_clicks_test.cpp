@@ -212,14 +212,14 @@ private:
             return QString("picture on top: window %1, model %2").arg(onTop, model_.pictureOnTop());
         const quiz::RunFields &fields = form_->fields();
         for (int level = 0; level < 3; ++level) {
-            if (fields.QuestionCounter[size_t(level)] != model_.counters[size_t(level)] ||
-                fields.Score[size_t(level)] != model_.scores[size_t(level)])
+            if (fields.QuestionCounter[size_t(level)] != model_.counters()[size_t(level)] ||
+                fields.Score[size_t(level)] != model_.scores()[size_t(level)])
                 return QString("fields of level %1: window %2/%3, model %4/%5")
                     .arg(level + 1)
                     .arg(fields.QuestionCounter[size_t(level)])
                     .arg(fields.Score[size_t(level)])
-                    .arg(model_.counters[size_t(level)])
-                    .arg(model_.scores[size_t(level)]);
+                    .arg(model_.counters()[size_t(level)])
+                    .arg(model_.scores()[size_t(level)]);
         }
         return std::nullopt;
     }

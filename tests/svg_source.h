@@ -48,9 +48,9 @@ struct SvgElement {
 inline QList<double> numbersIn(QString text)
 {
     text.replace(QChar(0x2212), QLatin1Char('-'));
-    static const QRegularExpression number(QStringLiteral("-?\\d+(?:,\\d+)?"));
+    static const QRegularExpression kNumber(QStringLiteral("-?\\d+(?:,\\d+)?"));
     QList<double> found;
-    for (auto it = number.globalMatch(text); it.hasNext();)
+    for (auto it = kNumber.globalMatch(text); it.hasNext();)
         found << it.next().captured().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     return found;
 }
@@ -168,10 +168,10 @@ public:
     }
 
     // Where a graph's data attributes disagree with what is drawn beside them:
-    // every text written at a tick mark must be the tick's value, every
-    // point must carry its name as the text nearest to it (tick labels aside), and every straight
-    // plotted line is named by the text at its far end or by the points it
-    // joins. Empty when the drawing says what the attributes say.
+    // every text written at a tick mark must be the tick's value, every point
+    // must carry its name as the text nearest to it (tick labels aside), and
+    // every straight plotted line is named by the text at its far end or by
+    // the points it joins. Empty when the drawing says what the attributes say.
     QStringList dataNotAsDrawn() const
     {
         QStringList problems;

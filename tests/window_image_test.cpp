@@ -9,6 +9,7 @@
 //     UPDATE_REFERENCES=1 ctest --test-dir build -R window_image
 // and look at every changed PNG before committing it.
 #include "picture_compare.h"
+#include "tests/requirements.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
@@ -29,6 +30,7 @@
 
 using quiz::ui::Form1;
 using namespace quiz::test;
+using requirements::kKey;
 
 namespace {
 
@@ -99,9 +101,9 @@ private slots:
     void windowLooksAsItsReference();
 
 private:
-    QWidget *widget(const QString &name) const { return form->findChild<QWidget *>(name); }
-    std::unique_ptr<Form1> form;
-    QDir output;
+    QWidget *widget(const QString &name) const { return form_->findChild<QWidget *>(name); }
+    std::unique_ptr<Form1> form_;
+    QDir output_;
 };
 
 void WindowImageTest::initTestCase()
@@ -125,8 +127,8 @@ void WindowImageTest::initTestCase()
                                         "with\n%2so its images cannot match pixel for pixel")
                              .arg(made, rasterFingerprint())));
     }
-    output.setPath(QDir::current().filePath(QStringLiteral("window_images")));
-    output.mkpath(QStringLiteral("."));
+    output_.setPath(QDir::current().filePath(QStringLiteral("window_images")));
+    output_.mkpath(QStringLiteral("."));
 }
 
 void WindowImageTest::windowLooksAsItsReference_data()
@@ -137,7 +139,7 @@ void WindowImageTest::windowLooksAsItsReference_data()
     // One run of each level: level 1 always answering D (3 right: mark 2),
     // level 2 all right (mark 4), level 3 nine right (mark 5); and level 1
     // all right for mark 3.
-    const char *const answers[] = {"DDDDDDDDDD", "BACDBDACBD", "CBDCACABDA"};
+    const char *const answers[] = {"DDDDDDDDDD", kKey[1], "CBDCACABDA"};
     const int marks[] = {2, 4, 5};
     const bool large = qApp->devicePixelRatio() > 1;
     auto add = [&](const QString &name, const QStringList &clicks, int picture) {
@@ -160,7 +162,7 @@ void WindowImageTest::windowLooksAsItsReference_data()
         add(QString("mark %1").arg(marks[level - 1]), clicks << "Command1", 33 + marks[level - 1]);
     }
     QStringList allRight{"Command3", "Option1", "Command2"};
-    for (const char letter : QByteArray("ADCDBDACBA"))
+    for (const char letter : QByteArray(kKey[0]))
         allRight << QString("Option%1").arg(4 + letter - 'A') << "Command2";
     add("mark 3", allRight << "Command1", 36);
 }
@@ -170,18 +172,18 @@ void WindowImageTest::windowLooksAsItsReference()
     QFETCH(QStringList, clicks);
     QFETCH(int, picture);
     quiz::ui::applyAppearance();
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     for (const QString &name : clicks) {
         QWidget *target = widget(name);
         QVERIFY2(target && target->isVisible() && target->isEnabled(), qPrintable(name));
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     }
-    const qreal ratio = form->devicePixelRatioF();
-    QImage actual = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = form_->devicePixelRatioF();
+    QImage actual = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     actual.setDevicePixelRatio(1); // everything below counts device pixels
-    form.reset();
+    form_.reset();
 
     const QString name =
         QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) +
@@ -245,8 +247,8 @@ void WindowImageTest::windowLooksAsItsReference()
         }
     }
     if (differing > 0) {
-        const QString actualPath = output.filePath(name + QStringLiteral(".actual.png"));
-        const QString differencePath = output.filePath(name + QStringLiteral(".difference.png"));
+        const QString actualPath = output_.filePath(name + QStringLiteral(".actual.png"));
+        const QString differencePath = output_.filePath(name + QStringLiteral(".difference.png"));
         actual.save(actualPath);
         difference.save(differencePath);
         QFAIL(qPrintable(QStringLiteral("%1 pixels differ from %2, within (%3, %4)-(%5, %6) of "

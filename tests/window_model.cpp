@@ -172,7 +172,7 @@ void WindowModel::pressOk()
         enable(name("Option", n), true);
     for (int n = 35; n <= 38; ++n)
         show(name("Image", n), false);
-    scores = {0, 0, 0};
+    scores_ = {0, 0, 0};
 }
 
 void WindowModel::chooseLevel(int level)
@@ -180,7 +180,7 @@ void WindowModel::chooseLevel(int level)
     for (int l = 1; l <= 3; ++l)
         show(name("Image", 1 + l), l == level);
     enable("Command2", true);
-    counters = {0, 0, 0};
+    counters_ = {0, 0, 0};
 }
 
 void WindowModel::pressEnter()
@@ -201,7 +201,7 @@ void WindowModel::pressEnter()
     }
     if (level == 0)
         return;
-    const int shown = ++counters[level - 1];
+    const int shown = ++counters_[level - 1];
 
     if (shown <= 10) {
         show(name("Label", 5 + shown), true);
@@ -229,7 +229,7 @@ void WindowModel::pressEnter()
         const bool right = control(name("Option", 4 + letter)).selected;
         at(name("Label", 5 + judged)).back = right ? kRight : kWrong;
         if (right)
-            ++scores[level - 1];
+            ++scores_[level - 1];
     }
 }
 
@@ -244,12 +244,12 @@ void WindowModel::pressGrade()
     show("Command3", true);
     for (int n = 2; n <= 39; ++n)
         show(name("Image", n), false);
-    counters = {0, 0, 0};
+    counters_ = {0, 0, 0};
     // Each level's score earns a mark; the unplayed ones earn 2.
     for (int level = 1; level <= 3; ++level) {
         int mark = 2;
         for (int higher = 0; higher < 3; ++higher) {
-            if (scores[level - 1] >= kLeastFor[level - 1][higher])
+            if (scores_[level - 1] >= kLeastFor[level - 1][higher])
                 mark = 3 + higher;
         }
         show(name("Image", 33 + mark), true);

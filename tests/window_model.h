@@ -57,8 +57,9 @@ public:
     const ControlState &control(const QString &name) const { return controls_[index_.value(name)]; }
     QString pictureOnTop() const;
 
-    std::array<int, 3> counters{};
-    std::array<int, 3> scores{};
+    // The run's question counter and score of each level, indexed by level - 1.
+    const std::array<int, 3> &counters() const { return counters_; }
+    const std::array<int, 3> &scores() const { return scores_; }
 
 private:
     ControlState &at(const QString &name) { return controls_[index_.value(name)]; }
@@ -77,6 +78,8 @@ private:
     QHash<QString, qsizetype> index_;
     QHash<QString, QStringList> topFirst_; // children of each container, topmost first
     QHash<QString, QRegion> clickAreas_;
+    std::array<int, 3> counters_{};
+    std::array<int, 3> scores_{};
 };
 
 } // namespace model

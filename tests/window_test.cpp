@@ -2,6 +2,7 @@
 // mouse on its named controls, read as a student sees it.
 #include "bank/question_bank.h"
 #include "tests/requirements.h"
+#include "tests/run_rows.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
@@ -24,6 +25,7 @@ using quiz::ui::Form1;
 
 namespace {
 
+using quiz::test::marks;
 using requirements::kKey;
 using requirements::kPictureCentre;
 // Text colours the platform's palette gives.
@@ -64,12 +66,12 @@ private slots:
 private:
     QWidget *widget(const QString &name) const
     {
-        return name == QLatin1String("Form1") ? form.get() : form->findChild<QWidget *>(name);
+        return name == QLatin1String("Form1") ? form_.get() : form_->findChild<QWidget *>(name);
     }
     void click(const QString &name);
     QString pictureOnTop() const
     {
-        QWidget *top = form->childAt(kPictureCentre);
+        QWidget *top = form_->childAt(kPictureCentre);
         return top ? top->objectName() : QString();
     }
     QColor back(const QString &name) const
@@ -79,18 +81,18 @@ private:
     // What a student could click now.
     QStringList clickable() const;
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1> form_;
 };
 
 void WindowTest::init()
 {
     quiz::ui::applyAppearance();
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
-void WindowTest::cleanup() { form.reset(); }
+void WindowTest::cleanup() { form_.reset(); }
 
 void WindowTest::click(const QString &name)
 {
@@ -102,7 +104,7 @@ void WindowTest::click(const QString &name)
 QStringList WindowTest::clickable() const
 {
     QStringList names;
-    for (QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+    for (QAbstractButton *button : form_->findChildren<QAbstractButton *>()) {
         if (button->isVisible() && button->isEnabled())
             names << button->objectName();
     }
@@ -112,11 +114,11 @@ QStringList WindowTest::clickable() const
 
 void WindowTest::windowOpensAtItsSize()
 {
-    QCOMPARE(form->objectName(), QString("Form1"));
-    QCOMPARE(form->windowTitle(), QString("Тепловые явления"));
-    QCOMPARE(form->size(), QSize(800, 539));
-    QVERIFY(!form->windowIcon().isNull());
-    QCOMPARE(form->palette().color(QPalette::Window), rgb(0x400000));
+    QCOMPARE(form_->objectName(), QString("Form1"));
+    QCOMPARE(form_->windowTitle(), QString("Тепловые явления"));
+    QCOMPARE(form_->size(), QSize(800, 539));
+    QVERIFY(!form_->windowIcon().isNull());
+    QCOMPARE(form_->palette().color(QPalette::Window), rgb(0x400000));
 }
 
 void WindowTest::controlsStandAtTheirPlaces_data()
@@ -208,14 +210,15 @@ void WindowTest::focusOrder()
     }
     QCOMPARE(chain, (QStringList{"Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
                                  "Option7", "Command1", "Command2", "Command3"}));
-    for (QLabel *label : form->findChildren<QLabel *>())
+    for (QLabel *label : form_->findChildren<QLabel *>())
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
 }
 
 void WindowTest::looks_data()
 {
-    // Written from the layout requirements, for every control with a caption:
-    // caption, face, size, weight, back colour and text colour (&HBBGGRR).
+    // For every control with a caption: caption, face, size, weight, back colour
+    // and text colour (&HBBGGRR), stated apart from the control table so that a
+    // wrong row of it cannot agree with itself.
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("points"); // 0: the interface font at its own size, regular
     QTest::addColumn<quint32>("backColor");
@@ -318,28 +321,21 @@ void WindowTest::creditLineIsWhole()
 void WindowTest::wholeRunByMouse_data()
 {
     QTest::addColumn<int>("level");
-    QTest::addColumn<QString>("answers");
-    QTest::addColumn<QString>("marks");
-    QTest::addColumn<QString>("grade");
-    QTest::newRow("level 1, all right") << 1 << kKey[0] << "++++++++++"
-                                        << "Image36";
-    QTest::newRow("level 1, holding D") << 1 << "DDDDDDDDDD"
-                                        << "x+x+x+xxxx"
-                                        << "Image35";
-    QTest::newRow("level 2, all right") << 2 << kKey[1] << "++++++++++"
-                                        << "Image37";
-    QTest::newRow("level 3, all right") << 3 << kKey[2] << "++++++++++"
-                                        << "Image38";
-    QTest::newRow("level 3, 7 right") << 3 << "CBDCACAAAA"
-                                      << "+++++++xxx"
-                                      << "Image37";
+    QTest::addColumn<QString>("answers");   // the letter chosen for each question
+    QTest::addColumn<QList<bool>>("right"); // per question: its mark green, else dark red
+    QTest::addColumn<QString>("grade");     // the mark picture on top at the end
+    QTest::newRow("level 1, all right") << 1 << kKey[0] << marks("++++++++++") << "Image36";
+    QTest::newRow("level 1, holding D") << 1 << "DDDDDDDDDD" << marks("x+x+x+xxxx") << "Image35";
+    QTest::newRow("level 2, all right") << 2 << kKey[1] << marks("++++++++++") << "Image37";
+    QTest::newRow("level 3, all right") << 3 << kKey[2] << marks("++++++++++") << "Image38";
+    QTest::newRow("level 3, 7 right") << 3 << "CBDCACAAAA" << marks("+++++++xxx") << "Image37";
 }
 
 void WindowTest::wholeRunByMouse()
 {
     QFETCH(int, level);
     QFETCH(QString, answers);
-    QFETCH(QString, marks);
+    QFETCH(QList<bool>, right);
     QFETCH(QString, grade);
     const QString levelOption = QString("Option%1").arg(level);
     const int firstPicture = 5 + 10 * (level - 1);
@@ -370,7 +366,7 @@ void WindowTest::wholeRunByMouse()
 
         click(QString("Option%1").arg(4 + (answers[k - 1].unicode() - 'A')));
         click("Command2");
-        QCOMPARE(back(mark), rgb(marks[k - 1] == '+' ? MarkColorCorrect : MarkColorWrong));
+        QCOMPARE(back(mark), rgb(right[k - 1] ? MarkColorCorrect : MarkColorWrong));
     }
 
     QCOMPARE(pictureOnTop(), QString("Image39"));
@@ -395,14 +391,14 @@ void WindowTest::wholeRunByMouse()
 
 void WindowTest::clicksOnHiddenOrDisabledControlsChangeNothing()
 {
-    const RunFields before = form->fields();
+    const RunFields before = form_->fields();
     for (const char *name : {"Command1", "Command2", "Option1", "Option2", "Option3", "Option4",
                              "Option7", "Label6", "Image1", "Image39"})
         click(name);
     QCOMPARE(clickable(), QStringList{"Command3"});
     QCOMPARE(pictureOnTop(), QString("Image1"));
-    QCOMPARE(form->fields().QuestionCounter, before.QuestionCounter);
-    for (QRadioButton *option : form->findChildren<QRadioButton *>())
+    QCOMPARE(form_->fields().QuestionCounter, before.QuestionCounter);
+    for (QRadioButton *option : form_->findChildren<QRadioButton *>())
         QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
 
     // Finished: answers and "ввод" are locked, only "оценка" works.
@@ -412,12 +408,12 @@ void WindowTest::clicksOnHiddenOrDisabledControlsChangeNothing()
     click("Option5");
     for (int k = 1; k <= 10; ++k)
         click("Command2");
-    QCOMPARE(form->fields().QuestionCounter[1], std::int16_t(11));
-    const RunFields finished = form->fields();
+    QCOMPARE(form_->fields().QuestionCounter[1], std::int16_t(11));
+    const RunFields finished = form_->fields();
     for (const char *name : {"Command2", "Command3", "Option4", "Option6", "Option1", "Option3"})
         click(name);
-    QCOMPARE(form->fields().QuestionCounter, finished.QuestionCounter);
-    QCOMPARE(form->fields().Score, finished.Score);
+    QCOMPARE(form_->fields().QuestionCounter, finished.QuestionCounter);
+    QCOMPARE(form_->fields().Score, finished.Score);
     QVERIFY(qobject_cast<QRadioButton *>(widget("Option5"))->isChecked());
     QVERIFY(qobject_cast<QRadioButton *>(widget("Option2"))->isChecked());
     QCOMPARE(pictureOnTop(), QString("Image39"));
@@ -484,12 +480,12 @@ void WindowTest::everyTextFitsItsLabel()
 void WindowTest::resizingMovesNothing()
 {
     QMap<QString, QRect> before;
-    for (QWidget *child : form->findChildren<QWidget *>())
+    for (QWidget *child : form_->findChildren<QWidget *>())
         before[child->objectName()] = child->geometry();
     for (QSize size : {QSize(300, 200), QSize(1200, 900)}) {
-        form->resize(size);
+        form_->resize(size);
         QCoreApplication::processEvents();
-        for (QWidget *child : form->findChildren<QWidget *>())
+        for (QWidget *child : form_->findChildren<QWidget *>())
             QCOMPARE(child->geometry(), before[child->objectName()]);
     }
 }
@@ -498,7 +494,7 @@ void WindowTest::picturesAreDecodedAtTheScreensResolution()
 {
     // Run at QT_SCALE_FACTOR 1.25, 1.5 and 2 as well: pixels stay sharp.
     auto *title = qobject_cast<quiz::ui::PictureView *>(widget("Image1"));
-    const QSize devicePixels = (QSizeF(297, 297) * form->devicePixelRatioF()).toSize();
+    const QSize devicePixels = (QSizeF(297, 297) * form_->devicePixelRatioF()).toSize();
     QTRY_COMPARE(title->decodedSize(), devicePixels);
 
     // A hidden picture lets go of its pixels, and gets them back when shown.

@@ -52,8 +52,9 @@ public:
     {
         if (index < 0 || index >= int(N))
             return nullptr;
-        QWidget *found = widget()->findChild<QWidget *>(QLatin1String(order_[size_t(index)]),
-                                                        Qt::FindDirectChildrenOnly);
+        const QWidget *container = widget();
+        QWidget *found = container->findChild<QWidget *>(QLatin1String(order_[size_t(index)]),
+                                                         Qt::FindDirectChildrenOnly);
         return found ? QAccessible::queryAccessibleInterface(found) : nullptr;
     }
 
@@ -217,7 +218,7 @@ void notify(QWidget *widget, QAccessible::Event event)
 QString pictureNews(const QWidget *picture)
 {
     const QString name = picture->accessibleName();
-    const QString description = picture->accessibleDescription();
+    QString description = picture->accessibleDescription();
     if (description.startsWith(name))
         return description;
     return name + QStringLiteral(". ") + description;

@@ -14,7 +14,7 @@ constexpr Color kDarkRed = 0x0000C0;
 constexpr Color kGreen = 0x008000;
 constexpr Color kWhite = 0xFFFFFF;
 
-// Written by the program's authors; no person is named.
+// The credit line: the program's name and where to write to its authors.
 constexpr const char *kCredit = "«Тепловые явления»      thermal-quiz@example.org";
 
 constexpr QRect mark(int number) { return {40 + 72 * (number - 1), 480, 73, 25}; }
