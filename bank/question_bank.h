@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thirty questions of the test, ten per level, and the two operations
 // that find a question and put it on the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, clicks, memory and size of the program, side by side with a bare
 // Qt Widgets window of the same size holding one label. Every window runs in
 // a process of its own, started here (window_probe), in Qt's offscreen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one window for the benchmark and reports on standard output.
 //
 //   window_probe startup form1|bare   prints "painted" once the first frame is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the test logic sees it: named controls and the few
 // operations the handlers use on them. The Qt window implements this in
 // ui/, the logic tests implement it with a plain table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/test_run.h"
 
 #include "bank/question_bank.h"

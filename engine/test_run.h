@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reactions of the window to a student's clicks. Each handler is a
 // fixed sequence of assignments on named controls; which clicks are
 // possible at any moment follows only from which controls are shown and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program and its benchmark in release
 # mode and prints one table: start-up, clicks, memory and size, each beside a
 # bare Qt window of the same size holding one label.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a student who cannot see colours or pictures, or has no mouse, gets
 // from the real window: accessible names, descriptions and tooltips, and a
 // complete run taken with the keyboard alone.

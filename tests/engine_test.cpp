@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test run, answer evaluation and grading, driven through a plain table
 // of controls: no widgets, no display.
 #include "bank/question_bank.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program into a scratch folder and checks what a desktop needs,
 # builds the Debian and RPM packages with cpack and checks them as a
 # distribution would: contents alike, licences and notices aboard, one version

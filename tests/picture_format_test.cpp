@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the committed pictures of «Тепловые явления»: every control's JPEG has the
 // expected format and pixel size and an SVG source that reads, no two pictures are
 // the same file, and the window icon is one 32 x 32 16-colour image with a

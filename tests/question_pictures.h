@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the question pictures share: the question and the source
 // of its picture, its texts as Qt strings, the numbers written in a text, the
 // check of a picture's data texts and the check of a computed answer against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of level 1 ("простой") against the answer key. Where a student
 // needs data from the picture, the data is read from the picture's SVG source,
 // the answer is worked out from it, and it must be the option the bank marks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of level 2 ("средний") against the answer key. Where a question
 // can only be answered from its picture, the numbers, letters and graph points
 // are read from the picture's SVG source, the answer is worked out from them,

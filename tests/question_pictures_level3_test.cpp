@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of level 3 ("сложный") against the answer key. Numbers, letters
 // and graph points are read from the pictures' SVG sources, the answer is
 // worked out from them with the physics, and it must be the option the bank

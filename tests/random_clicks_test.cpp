@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random student actions on the real window, checked after every action
 // against the reference model. Seeded and reproducible; a failure prints its
 // seed and the sequence shortened to the actions that still make it fail.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the SVG sources of the pictures, so that tests can check the numbers,
 // letters and graph points a student reads against the answer key.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window made of a plain table: what the logic tests drive instead of
 // widgets. Selecting an option clears the rest of its group, as a click does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference model of the window, written from the rules of a test run
 // alone: it shares no code with the program. Given the student's actions it
 // predicts every control's visibility, enabled state, caption, back colour and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests: the real window in the offscreen platform, clicked by
 // mouse on its named controls, read as a student sees it.
 #include "bank/question_bank.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon for the desktop's icon theme: PNGs at the
 // theme's usual sizes and a scalable SVG, all made from the 32 x 32 window
 // icon. Its pixels are drawn big and square, so the icon stays crisp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: writes each picture already scaled to the size the window
 // draws it at on an ordinary screen (297 x 297), so that showing it needs a
 // small decode instead of a large decode and a scaling. Screens with a

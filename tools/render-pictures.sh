@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the pictures of «Тепловые явления» in ui/pictures/ from their sources in
 # ui/pictures/art/:
 #   art/ImageN.svg      -> ImageN.jpg   (exact pixel size of the control that shows it)

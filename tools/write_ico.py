@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Write the window icon Form1.ico from its pixel grid (Form1.icon.txt).
 
 The icon is one 32 x 32 image with 4 bits per pixel in the standard 16-colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says about the controls whose meaning a sighted
 // student takes from colour or from a picture.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where every control of the window stands, what it says and how it looks
 // before the first handler runs.
 #pragma once
