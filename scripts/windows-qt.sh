@@ -14,6 +14,9 @@ QT_TOOLCHAIN="$ROOT/cmake/mingw-w64-x86_64.cmake"
 # from its own pictures, so no OpenGL, ICU, network, SQL, printing or XML.
 # Debian's source drops the wintab headers, hence no tablet events. Direct2D
 # stays on auto: switching it off alone breaks the font database in Qt 6.4.
+# The program opens no files and shows no dialogs or style sheets, yet a static
+# link keeps these parts of Qt because other classes name them; without them
+# the program is about 1.5 MB smaller (the MIME database alone is 0.7 MB).
 QT_CONFIGURE_OPTIONS=(
     -static -release -optimize-size
     -nomake examples -nomake tests
@@ -21,6 +24,8 @@ QT_CONFIGURE_OPTIONS=(
     -no-feature-network -no-feature-sql -no-feature-printsupport
     -no-feature-xml -no-feature-concurrent -no-feature-vulkan
     -no-feature-tabletevent
+    -no-feature-mimetype-database -no-feature-filedialog -no-feature-colordialog
+    -no-feature-fontdialog -no-feature-graphicsview -no-feature-style-stylesheet
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
 )
 
@@ -146,5 +151,13 @@ build_static_qt() {
     fi
     touch "$prefix/.complete"
     rm -rf "$build_dir"
+    # Qts built with other options or an older Debian source are not used again.
+    local stale
+    for stale in "$QT_CACHE"/qt-*-static-* "$QT_CACHE"/build-qt-*-static-*; do
+        case "$stale" in
+        "$prefix" | "$log" | "$build_dir") ;;
+        *) rm -rf "$stale" ;;
+        esac
+    done
     echo "Static Qt for Windows installed: $prefix ($(du -sh "$prefix" | cut -f1))"
 }

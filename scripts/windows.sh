@@ -24,7 +24,15 @@ build_static_qt
 QT_PREFIX="$(qt_static_prefix)"
 
 step "cross build of the program and its tests (a few minutes)"
+# A build folder set up against another Qt would go on using that one.
+if [ -f "$BUILD/CMakeCache.txt" ] \
+    && ! grep -qxF "Qt6_DIR:PATH=$QT_PREFIX/lib/cmake/Qt6" "$BUILD/CMakeCache.txt"; then
+    rm -rf "$BUILD"
+fi
+# The cached Qt remembers the toolchain file of the checkout that built it;
+# this checkout's own copy is the one to use (same content: it is in the key).
 "$QT_PREFIX/bin/qt-cmake" -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$QT_TOOLCHAIN" \
     -DBUILD_TESTING=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT/tests/wine-run.sh" >/dev/null
 cmake --build "$BUILD" --parallel "${JOBS:-$(nproc)}"
 
