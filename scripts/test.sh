@@ -24,12 +24,7 @@ LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$ROOT/build-sanitize" --output-on-failure
 
-# The Windows program under Wine, when this machine has built the static Qt
-# for Windows once (./scripts/windows.sh does; it takes about an hour).
-source "$ROOT/scripts/windows-qt.sh"
-if qt_static_ready; then
-    echo "== Windows build and tests under Wine"
-    "$ROOT/scripts/windows.sh"
-else
-    echo "== Windows build skipped: no static Qt for Windows at $(qt_static_prefix) (./scripts/windows.sh builds it once, in about an hour)"
-fi
+# The Windows program under Wine. The first run on a machine builds the static
+# Qt for Windows (about 25 minutes on 2 idle cores); later runs reuse it.
+echo "== Windows build and tests under Wine"
+"$ROOT/scripts/windows.sh"

@@ -113,8 +113,8 @@ build_static_qt() {
     jobs="${JOBS:-$(nproc)}"
     rm -rf "$prefix"
     mkdir -p "$build_dir"
-    echo "Building the static Qt for Windows once for this machine: about 55 CPU-minutes"
-    echo "(some 30-60 minutes on 2 idle cores, longer on a busy machine). Log: $log"
+    echo "Building the static Qt for Windows once for this machine: about 1,100 steps,"
+    echo "25 minutes on 2 idle cores, longer on a busy machine. Log: $log"
     # An interrupted build goes on where it stopped.
     [ -f "$build_dir/build.ninja" ] || (
         cd "$build_dir"
