@@ -34,7 +34,7 @@ start_wine_session() {
     done
     export DISPLAY=":$display"
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        echo "Making a Wine prefix once for this machine (about a minute): $WINEPREFIX"
+        echo "Making a Wine prefix once for this machine (about 10 s): $WINEPREFIX"
     fi
     mkdir -p "$WINEPREFIX"
     "$WINESERVER" -p
