@@ -2,8 +2,8 @@
 // What a student who cannot see colours or pictures, or has no mouse, gets
 // from the real window: accessible names, descriptions and tooltips, and a
 // complete run taken with the keyboard alone.
+#include "speech/descriptions.h"
 #include "tests/requirements.h"
-#include "ui/accessibility.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
@@ -27,6 +27,11 @@ QString accessible(QWidget *widget, QAccessible::Text what)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(what) : QString();
+}
+
+QString description(int picture)
+{
+    return QString::fromUtf8(quiz::speech::pictureDescription(picture));
 }
 
 } // namespace
@@ -316,8 +321,9 @@ void AccessibilityTest::onePictureObjectTellsThePictureOnTop()
     QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(widget("Image1"));
     QCOMPARE(picture->role(), QAccessible::Graphic);
     QVERIFY(!picture->state().invisible);
-    QCOMPARE(picture->text(QAccessible::Name), quiz::ui::pictureName(number));
-    QCOMPARE(picture->text(QAccessible::Description), quiz::ui::pictureDescription(number));
+    QCOMPARE(picture->text(QAccessible::Name),
+             QString::fromStdString(quiz::speech::pictureName(number)));
+    QCOMPARE(picture->text(QAccessible::Description), description(number));
     QCOMPARE(picture->rect().size(), top->size());
     for (int n = 2; n <= 39; ++n) {
         QAccessibleInterface *view =
@@ -379,29 +385,28 @@ void AccessibilityTest::focusLeavesControlsThatHideOrLock()
 
 void AccessibilityTest::eachClickTellsWhatChanged()
 {
-    using quiz::ui::pictureDescription;
     click("Command3");
     QCOMPARE(form_->screenReaderNews(), QString());
     click("Option1");
-    QVERIFY(form_->screenReaderNews().contains(pictureDescription(2)));
+    QVERIFY(form_->screenReaderNews().contains(description(2)));
     click("Command2");
     QVERIFY(form_->screenReaderNews().contains("«ввод»"));
-    QVERIFY(form_->screenReaderNews().contains(pictureDescription(5)));
+    QVERIFY(form_->screenReaderNews().contains(description(5)));
     click("Option4"); // A: right for question 1
     click("Command2");
     QVERIFY(form_->screenReaderNews().startsWith("Вопрос 1: верно."));
-    QVERIFY(form_->screenReaderNews().contains(pictureDescription(6)));
-    QVERIFY(!form_->screenReaderNews().contains(pictureDescription(5)));
+    QVERIFY(form_->screenReaderNews().contains(description(6)));
+    QVERIFY(!form_->screenReaderNews().contains(description(5)));
     click("Command2"); // A again: wrong for question 2
     QVERIFY(form_->screenReaderNews().startsWith("Вопрос 2: неверно."));
     for (int press = 3; press <= 11; ++press)
         click("Command2");
     QVERIFY(form_->screenReaderNews().startsWith("Вопрос 10: верно."));
-    QVERIFY(form_->screenReaderNews().contains(pictureDescription(39)));
+    QVERIFY(form_->screenReaderNews().contains(description(39)));
     // The news goes with the focus to "оценка".
     QCOMPARE(accessible(widget("Command1"), QAccessible::Description), form_->screenReaderNews());
     click("Command1");
-    QCOMPARE(form_->screenReaderNews(), pictureDescription(35)); // A right 2 of 10: mark 2
+    QCOMPARE(form_->screenReaderNews(), description(35)); // A right 2 of 10: mark 2
     QCOMPARE(accessible(widget("Command3"), QAccessible::Description), form_->screenReaderNews());
     QCOMPARE(accessible(widget("Command1"), QAccessible::Description), QString());
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_window.h"
 
-#include "ui/accessibility.h"
+#include "speech/news.h"
 #include "ui/picture_view.h"
+#include "ui/widget_controls.h"
 
 #include <QAbstractButton>
 #include <QAccessibleObject>
@@ -12,7 +13,6 @@
 #include <QWidget>
 
 #include <array>
-#include <initializer_list>
 
 namespace quiz::ui {
 
@@ -213,22 +213,6 @@ void notify(QWidget *widget, QAccessible::Event event)
     QAccessible::updateAccessibility(&change);
 }
 
-// What a picture says when it comes on top: its description, after its
-// name where the description does not begin with it.
-QString pictureNews(const QWidget *picture)
-{
-    const QString name = picture->accessibleName();
-    QString description = picture->accessibleDescription();
-    if (description.startsWith(name))
-        return description;
-    return name + QStringLiteral(". ") + description;
-}
-
-QString sentence(const QString &text)
-{
-    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
-}
-
 } // namespace
 
 void exposeWindowToScreenReaders()
@@ -267,7 +251,9 @@ QWidget *pictureOnTop(const QWidget *window)
     return nullptr;
 }
 
-ScreenReaderNews::ScreenReaderNews(QWidget *window) : window_(window)
+ScreenReaderNews::ScreenReaderNews(QWidget *window, const WidgetControls &widgets,
+                                   const speech::StateTrackingControls &tracked)
+    : window_(window), widgets_(widgets), tracked_(tracked)
 {
     newsObject_.setObjectName(QLatin1String(kNewsObject));
     newsObject_.setParent(window);
@@ -275,96 +261,56 @@ ScreenReaderNews::ScreenReaderNews(QWidget *window) : window_(window)
 
 ScreenReaderNews::~ScreenReaderNews() { newsObject_.setParent(nullptr); }
 
-QWidget *ScreenReaderNews::control(const char *name) const
-{
-    return window_->findChild<QWidget *>(QLatin1String(name));
-}
-
-void ScreenReaderNews::before()
-{
-    topBefore_ = pictureOnTop(window_);
-    marksBefore_.clear();
-    for (int k = 6; k <= 15; ++k) {
-        const QWidget *mark = control(qPrintable(QStringLiteral("Label%1").arg(k)));
-        marksBefore_.append({mark->isHidden(), mark->accessibleName()});
-    }
-    captionBefore_ = static_cast<QAbstractButton *>(control("Command2"))->text();
-}
+void ScreenReaderNews::before() { before_ = tracked_.state(); }
 
 void ScreenReaderNews::after()
 {
-    QStringList news;
+    const speech::WindowState &now = tracked_.state();
 
-    // The new caption of the button that was pressed.
-    auto *enter = static_cast<QAbstractButton *>(control("Command2"));
-    if (enter->text() != captionBefore_ && enter->isVisible())
-        news << QStringLiteral("Кнопка «%1».").arg(enter->text());
-
-    // The verdict a mark has just taken.
-    for (int k = 1; k <= 10; ++k) {
-        QWidget *mark = control(qPrintable(QStringLiteral("Label%1").arg(5 + k)));
-        const MarkState &before = marksBefore_.at(k - 1);
-        const QString verdict = mark->accessibleName();
-        if (!mark->isHidden() && verdict != before.name &&
-            verdict != progressMarkText(k, ControlFaceColor))
-            news << sentence(verdict);
-        // A mark that shows or hides changes its name.
-        if (mark->isHidden() != before.hidden)
-            notify(mark, QAccessible::NameChanged);
+    // A mark that shows or hides changes its name.
+    for (int k = 6; k <= 15; ++k) {
+        if (now[label(k)].visible != before_[label(k)].visible)
+            notify(widgets_.widget(label(k)), QAccessible::NameChanged);
     }
-
-    // The picture that has come on top, unless it is the title again.
-    QWidget *top = pictureOnTop(window_);
-    QWidget *pictureObject = control(kPictureObject);
-    if (top != topBefore_.data()) {
+    if (now.pictureOnTop() != before_.pictureOnTop()) {
+        QWidget *pictureObject = window_->findChild<QWidget *>(QLatin1String(kPictureObject));
         notify(pictureObject, QAccessible::NameChanged);
         notify(pictureObject, QAccessible::DescriptionChanged);
-        if (top && top != pictureObject)
-            news << pictureNews(top);
     }
 
+    news_ = QString::fromStdString(speech::newsAfterClick(before_, now));
+    moveFocusOrNotify();
+}
+
+void ScreenReaderNews::moveFocusOrNotify()
+{
     // Where the focus moves, the news is the description of the control it
     // moves to, which a screen reader speaks with the control. Where it
     // stays, the news object tells it.
-    QWidget *target = focusTarget();
     if (announcedOn_)
         announcedOn_->setAccessibleDescription(QString());
     announcedOn_ = nullptr;
-    news_ = news.join(QLatin1Char(' '));
+
+    std::optional<Control> target;
+    if (window_->isVisible()) {
+        std::optional<Control> focused;
+        const QWidget *focus = window_->focusWidget();
+        for (int c = 0; focus && c < kControlCount; ++c) {
+            if (widgets_.widget(static_cast<Control>(c)) == focus)
+                focused = static_cast<Control>(c);
+        }
+        target = speech::focusAfterClick(tracked_.state(), focused, tracked_);
+    }
     if (target) {
-        target->setAccessibleDescription(news_);
-        announcedOn_ = target;
-        target->setFocus(Qt::OtherFocusReason);
+        QWidget *widget = widgets_.widget(*target);
+        widget->setAccessibleDescription(news_);
+        announcedOn_ = widget;
+        widget->setFocus(Qt::OtherFocusReason);
     } else if (!news_.isEmpty()) {
         newsObject_.setProperty("text", news_);
         QAccessibleEvent shown(&newsObject_, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
-}
-
-QWidget *ScreenReaderNews::focusTarget() const
-{
-    QWidget *focus = window_->focusWidget();
-    if (!window_->isVisible() || (focus && focus->isVisible() && focus->isEnabled()))
-        return nullptr;
-
-    // The level choice first (where a level is already chosen, that one),
-    // then whichever button can be pressed.
-    QList<QWidget *> candidates;
-    for (const char *name : {"Option1", "Option2", "Option3"}) {
-        auto *level = static_cast<QAbstractButton *>(control(name));
-        if (level->isChecked())
-            candidates.prepend(level);
-        else
-            candidates.append(level);
-    }
-    for (const char *name : {"Command1", "Command2", "Command3"})
-        candidates.append(control(name));
-    for (QWidget *candidate : candidates) {
-        if (candidate->isVisible() && candidate->isEnabled())
-            return candidate;
-    }
-    return nullptr;
 }
 
 } // namespace quiz::ui

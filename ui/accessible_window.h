@@ -12,7 +12,8 @@
 // to, or, where the focus stays, by a notification: both are spoken at once.
 #pragma once
 
-#include <QList>
+#include "speech/window_state.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,10 +34,14 @@ void forgetEarlierAccessibleObjects(QWidget *window);
 // visible picture view.
 QWidget *pictureOnTop(const QWidget *window);
 
+class WidgetControls;
+
 // Keeps a screen reader up to date after each click on the window.
 class ScreenReaderNews {
 public:
-    explicit ScreenReaderNews(QWidget *window);
+    // `tracked` notes what the handlers do to the window's `widgets`.
+    ScreenReaderNews(QWidget *window, const WidgetControls &widgets,
+                     const speech::StateTrackingControls &tracked);
     ~ScreenReaderNews();
     ScreenReaderNews(const ScreenReaderNews &) = delete;
     ScreenReaderNews &operator=(const ScreenReaderNews &) = delete;
@@ -48,23 +53,16 @@ public:
     // hid or disabled the focused one, and announces what changed.
     void after();
 
-    // What was last announced, and on which control.
+    // What was last announced.
     QString lastNews() const { return news_; }
 
 private:
-    QWidget *control(const char *name) const;
-    // Where the focus must go because the handler hid or disabled the
-    // focused control; null where it can stay.
-    QWidget *focusTarget() const;
+    void moveFocusOrNotify();
 
     QWidget *window_;
-    QPointer<QWidget> topBefore_;
-    struct MarkState {
-        bool hidden;
-        QString name;
-    };
-    QList<MarkState> marksBefore_;
-    QString captionBefore_;
+    const WidgetControls &widgets_;
+    const speech::StateTrackingControls &tracked_;
+    speech::WindowState before_;
     QPointer<QWidget> announcedOn_;
     QObject newsObject_;
     QString news_;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.h"
 
+#include "layout/control_table.h"
 #include "ui/accessibility.h"
 #include "ui/appearance.h"
 #include "ui/colors.h"
-#include "ui/control_places.h"
 #include "ui/picture_view.h"
 
 #include <QGroupBox>
@@ -18,6 +18,11 @@
 namespace quiz::ui {
 
 namespace {
+
+using layout::ControlKind;
+using layout::ControlPlace;
+
+QRect toQRect(const layout::Rect &r) { return {r.x, r.y, r.width, r.height}; }
 
 QWidget *createWidget(const ControlPlace &place, QWidget *container)
 {
@@ -62,10 +67,11 @@ void applyLook(QWidget *widget, const ControlPlace &place)
     const QColor back = toQColor(place.backColor);
     palette.setColor(QPalette::Window, back);
     palette.setColor(QPalette::Button, back);
-    if (place.foreColor != kPlatformColor) {
+    if (place.foreColor != layout::kPlatformColor) {
         const QColor fore = toQColor(place.foreColor);
-        const QColor greyed = place.kind == ControlKind::GroupBox ? QColor(0x80, 0x80, 0x80)
-                                                                  : QColor(0x8A, 0x8C, 0x99);
+        const QColor greyed =
+            toQColor(place.kind == ControlKind::GroupBox ? layout::kGreyedTitleColor
+                                                         : layout::kGreyedCaptionColor);
         // Labels keep their colours inside a disabled group box.
         const bool isLabel = place.kind == ControlKind::BoxedLabel;
         setTextColor(palette, QPalette::WindowText, fore, isLabel ? fore : greyed);
@@ -94,10 +100,10 @@ void applyLook(QWidget *widget, const ControlPlace &place)
 Form1::Form1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Тепловые явления"));
+    setWindowTitle(QString::fromUtf8(layout::kWindowTitle));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(kFormBackColor));
+    palette.setColor(QPalette::Window, toQColor(layout::kFormBackColor));
     setPalette(palette);
     setAutoFillBackground(true);
     controls_.add(Control::Form1, this);
@@ -106,26 +112,27 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     connectHandlers();
     run_.onLoad();
 
-    resize(kClientSize);
+    const QSize clientSize(layout::kClientSize.width, layout::kClientSize.height);
+    resize(clientSize);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientSize,
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, clientSize,
                                         screen->availableGeometry()));
 }
 
 void Form1::createControls()
 {
-    for (const ControlPlace &place : controlPlaces()) {
+    for (const ControlPlace &place : layout::controlPlaces()) {
         QWidget *container = controls_.widget(place.container);
         QWidget *widget = createWidget(place, container);
         widget->setObjectName(QString::fromStdString(controlName(place.control)));
-        widget->setGeometry(place.geometry);
+        widget->setGeometry(toQRect(place.geometry));
         applyLook(widget, place);
         controls_.add(place.control, widget);
     }
     describeControls();
     forgetEarlierAccessibleObjects(this);
 
-    const auto order = focusOrder();
+    const auto order = layout::focusOrder();
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(controls_.widget(order[i - 1]), controls_.widget(order[i]));
 }
@@ -133,16 +140,12 @@ void Form1::createControls()
 void Form1::describeControls()
 {
     exposeWindowToScreenReaders();
-    for (int n = 1; n <= 39; ++n) {
-        QWidget *picture = controls_.widget(image(n));
-        picture->setAccessibleName(pictureName(n));
-        picture->setAccessibleDescription(pictureDescription(n));
-    }
+    for (int n = 1; n <= 39; ++n)
+        describePicture(controls_.widget(image(n)), n);
     for (int k = 1; k <= 10; ++k)
         describeProgressMark(controls_.widget(label(5 + k)), k, ControlFaceColor);
     for (int letter = 0; letter < 4; ++letter)
-        describeAnswerOption(controls_.widget(option(4 + letter)), QString(QChar('A' + letter)),
-                             {});
+        describeAnswerOption(controls_.widget(option(4 + letter)), char('A' + letter), {});
 }
 
 void Form1::connectHandlers()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/test_run.h"
+#include "speech/window_state.h"
 #include "ui/accessible_window.h"
 #include "ui/widget_controls.h"
 
@@ -26,8 +27,11 @@ private:
     void connectHandlers();
 
     WidgetControls controls_;
-    TestRun run_{controls_};
-    ScreenReaderNews news_{this};
+    // The handlers' operations reach the widgets through this, which notes
+    // what they show for the screen reader's news.
+    speech::StateTrackingControls tracked_{controls_};
+    TestRun run_{tracked_};
+    ScreenReaderNews news_{this, controls_, tracked_};
 };
 
 } // namespace quiz::ui

@@ -36,7 +36,7 @@ void WidgetControls::setCaption(Control control, std::string_view caption)
     // An answer option is read out with the answer beside it.
     if (control >= Control::Label2 && control <= Control::Label5) {
         const int letter = static_cast<int>(control) - static_cast<int>(Control::Label2);
-        describeAnswerOption(widget(option(4 + letter)), QString(QChar('A' + letter)), text);
+        describeAnswerOption(widget(option(4 + letter)), char('A' + letter), caption);
     }
 }
 

@@ -6,7 +6,7 @@
 // against a copy of its texts.
 #include "bank/question_bank.h"
 #include "engine/grading.h"
-#include "ui/accessibility.h"
+#include "speech/descriptions.h"
 
 #include "../table_controls.h"
 
@@ -26,7 +26,8 @@ int main(int argc, char *argv[])
     QJsonArray pictures;
     for (int n = 1; n <= 39; ++n)
         pictures.append(
-            QJsonObject{{"name", ui::pictureName(n)}, {"description", ui::pictureDescription(n)}});
+            QJsonObject{{"name", QString::fromStdString(speech::pictureName(n))},
+                        {"description", QString::fromUtf8(speech::pictureDescription(n))}});
 
     QJsonObject key;
     QJsonObject grades;
@@ -53,10 +54,10 @@ int main(int argc, char *argv[])
 
     QJsonObject marks;
     for (int k = 1; k <= kQuestionsPerLevel; ++k)
-        marks[QString::number(k)] =
-            QJsonObject{{"right", ui::progressMarkText(k, MarkColorCorrect)},
-                        {"wrong", ui::progressMarkText(k, MarkColorWrong)},
-                        {"pending", ui::progressMarkText(k, ControlFaceColor)}};
+        marks[QString::number(k)] = QJsonObject{
+            {"right", QString::fromStdString(speech::progressMarkText(k, MarkColorCorrect))},
+            {"wrong", QString::fromStdString(speech::progressMarkText(k, MarkColorWrong))},
+            {"pending", QString::fromStdString(speech::progressMarkText(k, ControlFaceColor))}};
 
     const QJsonObject facts{
         {"pictures", pictures}, {"key", key}, {"grades", grades}, {"marks", marks}};

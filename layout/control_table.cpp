@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/control_places.h"
+#include "layout/control_table.h"
 
 #include <array>
 
-namespace quiz::ui {
+namespace quiz::layout {
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr Color kWhite = 0xFFFFFF;
 // The credit line: the program's name and where to write to its authors.
 constexpr const char *kCredit = "«Тепловые явления»      thermal-quiz@example.org";
 
-constexpr QRect mark(int number) { return {40 + 72 * (number - 1), 480, 73, 25}; }
+constexpr Rect mark(int number) { return {40 + 72 * (number - 1), 480, 73, 25}; }
 
 constexpr ControlPlace picture(Control control)
 {
@@ -83,6 +83,19 @@ constexpr std::array kFocusOrder{Option1, Option2, Option3,  Option4,  Option5,
 
 std::span<const ControlPlace> controlPlaces() { return kPlaces; }
 
+const ControlPlace &placeOf(Control control)
+{
+    // Built once: the table's rows are in stacking order, not in the
+    // order of the controls.
+    static const auto kRowOf = [] {
+        std::array<int, kControlCount> rows{};
+        for (size_t row = 0; row < kPlaces.size(); ++row)
+            rows[static_cast<size_t>(kPlaces[row].control)] = static_cast<int>(row);
+        return rows;
+    }();
+    return kPlaces[static_cast<size_t>(kRowOf[static_cast<size_t>(control)])];
+}
+
 std::span<const Control> focusOrder() { return kFocusOrder; }
 
-} // namespace quiz::ui
+} // namespace quiz::layout

@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where every control of the window stands, what it says and how it looks
-// before the first handler runs.
+// before the first handler runs: one table for every shell of the program.
 #pragma once
 
 #include "controls/controls.h"
 
-#include <QRect>
-
 #include <span>
 
-namespace quiz::ui {
+namespace quiz::layout {
 
-// Marks a colour that the platform's palette supplies.
+// Marks a colour that the platform supplies (its button text, its highlight).
 inline constexpr Color kPlatformColor = 0xFF000000;
 
-// What widget stands for a control, and how it is drawn.
+// What kind of control stands for a control, and how it is drawn.
 enum class ControlKind {
     GroupBox,     // Frame1..Frame3
     OptionButton, // Option1..Option7
@@ -24,13 +22,26 @@ enum class ControlKind {
     Picture,      // Image1..Image39
 };
 
+// A box in pixels at 96 dpi.
+struct Rect {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+struct Size {
+    int width;
+    int height;
+};
+
 struct ControlPlace {
     Control control;
     ControlKind kind;
     Control container; // Form1 or the group box holding it
-    QRect geometry;    // pixels at 96 dpi, relative to the container
+    Rect geometry;     // relative to the container
     const char *caption;
-    double pointSize; // 0: the toolkit's default interface font
+    double pointSize; // 0: the platform's default interface font
     Color backColor;
     Color foreColor;
 };
@@ -40,12 +51,22 @@ struct ControlPlace {
 // the bottom of the stacking order to its top.
 std::span<const ControlPlace> controlPlaces();
 
+// The row of one control; Form1 has none.
+const ControlPlace &placeOf(Control control);
+
 // Keyboard focus order of the controls that take the focus.
 std::span<const Control> focusOrder();
 
+inline constexpr const char *kWindowTitle = "Тепловые явления";
 inline constexpr Color kFormBackColor = 0x400000;
-inline constexpr QSize kClientSize{800, 539};
+inline constexpr Size kClientSize{800, 539};
 // QUIZ_PICTURE_SIZE is the build's: it also scales the pictures to it.
-inline constexpr QRect kPictureBox{16, 88, QUIZ_PICTURE_SIZE, QUIZ_PICTURE_SIZE};
+inline constexpr int kPictureSize = QUIZ_PICTURE_SIZE;
+inline constexpr Rect kPictureBox{16, 88, kPictureSize, kPictureSize};
 
-} // namespace quiz::ui
+// The text of a disabled control with a colour of its own is greyed as the
+// platform greys it: a group box's title, and an option's caption.
+inline constexpr Color kGreyedTitleColor = 0x808080;
+inline constexpr Color kGreyedCaptionColor = 0x998C8A;
+
+} // namespace quiz::layout

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader says about the controls whose meaning a sighted
+// student takes from colour or from a picture. All texts are UTF-8.
+#pragma once
+
+#include "controls/controls.h"
+
+#include <string>
+#include <string_view>
+
+namespace quiz::speech {
+
+// "Вопрос 3: верно", "Вопрос 3: неверно" or "Вопрос 3: ещё не проверен",
+// told by the mark's back colour.
+std::string progressMarkText(int number, Color backColor);
+
+// A short name and a full description of picture `number` (1..39): the
+// description holds every number, letter and label its question needs.
+std::string pictureName(int number);
+std::string_view pictureDescription(int number);
+
+// An answer option reads as its letter and answer text: "A: диффузией";
+// with no answer shown, as its letter alone.
+std::string answerOptionName(char letter, std::string_view answer);
+
+} // namespace quiz::speech

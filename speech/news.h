@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told after a click, and where the keyboard focus
+// goes when the click hid or locked the control that had it. Every shell
+// tells the same news and moves the focus the same way.
+#pragma once
+
+#include "speech/window_state.h"
+
+#include <optional>
+#include <string>
+
+namespace quiz::speech {
+
+// The news of one click, from the window before and after it: the new
+// caption of the button pressed, the verdict a progress mark has just
+// taken, and the picture that has come on top with its description. Empty
+// when nothing a student must hear has changed.
+std::string newsAfterClick(const WindowState &before, const WindowState &after);
+
+// What a picture says when it comes on top: its description, after its
+// name where the description does not begin with it.
+std::string pictureNews(int number);
+
+// Where the focus must go because the click hid or disabled `focused` (or
+// the focus is nowhere): the level choice first, the level already chosen
+// before the others, then whichever button can be pressed. Nothing where
+// the focus can stay or no control can take it.
+std::optional<Control> focusAfterClick(const WindowState &state, std::optional<Control> focused,
+                                       const Controls &options);
+
+} // namespace quiz::speech

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told after each click and where the focus goes,
+// worked out from the window's state alone: no widgets, no display.
+#include "engine/test_run.h"
+#include "speech/descriptions.h"
+#include "speech/news.h"
+#include "speech/window_state.h"
+#include "table_controls.h"
+
+#include <QTest>
+
+using namespace quiz;
+
+using quiz::speech::newsAfterClick;
+using quiz::speech::pictureNews;
+using quiz::speech::StateTrackingControls;
+using quiz::test::TableControls;
+
+namespace {
+
+// A window driven by the test run, whose news is taken as a shell takes it.
+struct Window {
+    TableControls table;
+    StateTrackingControls tracked{table};
+    TestRun run{tracked};
+    std::string news;
+
+    void click(void (TestRun::*handler)())
+    {
+        const speech::WindowState before = tracked.state();
+        (run.*handler)();
+        news = newsAfterClick(before, tracked.state());
+    }
+    void chooseLevel1()
+    {
+        table.select(Control::Option1);
+        click(&TestRun::onOption1Click);
+    }
+};
+
+} // namespace
+
+class SpeechTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newsOfAWholeRun();
+    void pictureOnTopFollowsTheStackingOrder();
+    void focusAfterClick_data();
+    void focusAfterClick();
+};
+
+void SpeechTest::newsOfAWholeRun()
+{
+    Window window;
+    window.run.onLoad();
+    window.click(&TestRun::onCommand3Click);
+    QCOMPARE(window.news, std::string()); // the title stays on top; "начать" was the caption
+
+    window.chooseLevel1();
+    QCOMPARE(window.news, pictureNews(2));
+
+    window.click(&TestRun::onCommand2Click);
+    QCOMPARE(window.news, "Кнопка «ввод». " + pictureNews(5));
+
+    window.table.select(Control::Option4); // A: right for question 1
+    window.click(&TestRun::onCommand2Click);
+    QCOMPARE(window.news, "Вопрос 1: верно. " + pictureNews(6));
+
+    window.table.select(Control::Option5); // B from here on: right for question 9 only
+    for (int n = 3; n <= 10; ++n)
+        window.click(&TestRun::onCommand2Click);
+    QCOMPARE(window.news, "Вопрос 9: верно. " + pictureNews(14));
+
+    window.click(&TestRun::onCommand2Click);
+    QCOMPARE(window.news, "Вопрос 10: неверно. " + pictureNews(39));
+
+    window.click(&TestRun::onCommand1Click);
+    QCOMPARE(window.news, pictureNews(35)); // marks hide without a word
+    QVERIFY(pictureNews(35).starts_with(speech::pictureName(35)));
+}
+
+void SpeechTest::pictureOnTopFollowsTheStackingOrder()
+{
+    Window window;
+    window.run.onLoad();
+    QCOMPARE(window.tracked.state().pictureOnTop(), Control::Image1);
+    window.tracked.setVisible(Control::Image7, true);
+    window.tracked.setVisible(Control::Image5, true);
+    QCOMPARE(window.tracked.state().pictureOnTop(), Control::Image7);
+    window.tracked.setVisible(Control::Image36, true);
+    window.tracked.setVisible(Control::Image35, true);
+    QCOMPARE(window.tracked.state().pictureOnTop(), Control::Image36);
+}
+
+void SpeechTest::focusAfterClick_data()
+{
+    QTest::addColumn<int>("clicks"); // 0: load; 1: "Ok"; 2: a level; 3..13: presses; 14: "оценка"
+    QTest::addColumn<int>("focused");  // the control that had the focus; -1: none
+    QTest::addColumn<int>("expected"); // where it goes; -1: it stays
+
+    const auto row = [](const char *name, int clicks, Control focused, int expected) {
+        QTest::newRow(name) << clicks << int(focused) << expected;
+    };
+    row("'Ok' hides itself: to the chosen level", 1, Control::Command3, int(Control::Option1));
+    row("a level click keeps the focus", 2, Control::Option1, -1);
+    row("'начать' keeps the focus", 3, Control::Command2, -1);
+    row("the last 'ввод' locks itself: to 'оценка'", 13, Control::Command2, int(Control::Command1));
+    row("an answer locked by the end: to 'оценка'", 13, Control::Option5, int(Control::Command1));
+    row("'оценка' hides itself: to 'Ok'", 14, Control::Command1, int(Control::Command3));
+    QTest::newRow("no focus at all: to the first control that can take it")
+        << 1 << -1 << int(Control::Option1);
+}
+
+void SpeechTest::focusAfterClick()
+{
+    QFETCH(int, clicks);
+    QFETCH(int, focused);
+    QFETCH(int, expected);
+
+    Window window;
+    window.run.onLoad();
+    window.table.select(Control::Option1);
+    window.table.select(Control::Option5);
+    const std::array steps{&TestRun::onCommand3Click, &TestRun::onOption1Click};
+    for (int n = 1; n <= clicks; ++n) {
+        if (n <= 2)
+            (window.run.*steps[size_t(n - 1)])();
+        else if (n <= 13)
+            window.run.onCommand2Click();
+        else
+            window.run.onCommand1Click();
+    }
+    const auto target = speech::focusAfterClick(
+        window.tracked.state(),
+        focused < 0 ? std::nullopt : std::optional(static_cast<Control>(focused)), window.tracked);
+    QCOMPARE(target ? int(*target) : -1, expected);
+}
+
+QTEST_APPLESS_MAIN(SpeechTest)
+#include "speech_test.moc"
