@@ -79,6 +79,21 @@ static_assert(kPlaces.size() == kControlCount - 1, "every control but Form1 has 
 constexpr std::array kFocusOrder{Option1, Option2, Option3,  Option4,  Option5,
                                  Option6, Option7, Command1, Command2, Command3};
 
+constexpr auto kReadingOrder = [] {
+    std::array<Control, kControlCount - 1> order{};
+    size_t n = 0;
+    for (Control c : {Frame1, Option1, Option2, Option3, Frame2, Label1})
+        order[n++] = c;
+    for (int k = 1; k <= 39; ++k)
+        order[n++] = image(k);
+    for (Control c : {Frame3, Label2, Label3, Label4, Label5, Option4, Option5, Option6, Option7,
+                      Command1, Command3, Command2})
+        order[n++] = c;
+    for (int k = 6; k <= 16; ++k)
+        order[n++] = label(k);
+    return order;
+}();
+
 } // namespace
 
 std::span<const ControlPlace> controlPlaces() { return kPlaces; }
@@ -97,5 +112,7 @@ const ControlPlace &placeOf(Control control)
 }
 
 std::span<const Control> focusOrder() { return kFocusOrder; }
+
+std::span<const Control> readingOrder() { return kReadingOrder; }
 
 } // namespace quiz::layout

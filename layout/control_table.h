@@ -57,6 +57,14 @@ const ControlPlace &placeOf(Control control);
 // Keyboard focus order of the controls that take the focus.
 std::span<const Control> focusOrder();
 
+// The order a student reads the window in, group boxes before what they
+// hold: from the top, the left column before the right where they stand side
+// by side. A screen reader meets the controls in this order. The pictures
+// stand together where the picture box is read (a screen reader is shown
+// only the one on top); the answer texts stand before the answer letters
+// they are read with.
+std::span<const Control> readingOrder();
+
 inline constexpr const char *kWindowTitle = "Тепловые явления";
 inline constexpr Color kFormBackColor = 0x400000;
 inline constexpr Size kClientSize{800, 539};

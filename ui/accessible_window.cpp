@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_window.h"
 
+#include "layout/control_table.h"
 #include "speech/news.h"
 #include "ui/picture_view.h"
 #include "ui/widget_controls.h"
@@ -12,49 +13,48 @@
 #include <QLabel>
 #include <QWidget>
 
-#include <array>
-
 namespace quiz::ui {
 
 namespace {
 
-// The window's controls in the order a student reads the window: from the
-// top, the left column before the right where they stand side by side.
-// Hidden controls stay in the list (a screen reader is told they are not
-// showing); the answer texts are read with their answer letters and the
-// picture views other than the picture object are left out.
-constexpr std::array kWindowOrder{"Frame1",   "Frame2",   "Image1",  "Frame3",  "Command1",
-                                  "Command3", "Command2", "Label6",  "Label7",  "Label8",
-                                  "Label9",   "Label10",  "Label11", "Label12", "Label13",
-                                  "Label14",  "Label15",  "Label16"};
-constexpr std::array kLevelOrder{"Option1", "Option2", "Option3"};
-constexpr std::array kQuestionOrder{"Label1"};
-constexpr std::array kAnswerOrder{"Option4", "Option5", "Option6", "Option7"};
-
 // The one picture view a screen reader sees; it stands for whichever
 // picture is on top.
-constexpr const char *kPictureObject = "Image1";
+constexpr Control kPictureObject = Control::Image1;
+
+// The names of the controls `container` shows a screen reader, in reading
+// order. Hidden controls stay in the list (a screen reader is told they are
+// not showing); the answer texts are read with their answer letters, and
+// the picture views other than the picture object are left out.
+QStringList readingOrderIn(Control container)
+{
+    QStringList names;
+    for (Control c : layout::readingOrder()) {
+        const bool answerText = c >= Control::Label2 && c <= Control::Label5;
+        const bool coveredPicture = c > kPictureObject && c <= Control::Image39;
+        if (layout::placeOf(c).container == container && !answerText && !coveredPicture)
+            names << QString::fromStdString(controlName(c));
+    }
+    return names;
+}
 
 bool isPictureView(const QWidget *widget) { return qobject_cast<const PictureView *>(widget); }
 
 // A container whose children are listed in a fixed reading order.
-template <size_t N> class OrderedContainer : public QAccessibleWidget {
+class OrderedContainer : public QAccessibleWidget {
 public:
-    OrderedContainer(QWidget *widget, QAccessible::Role role,
-                     const std::array<const char *, N> &order)
-        : QAccessibleWidget(widget, role), order_(order)
+    OrderedContainer(QWidget *widget, QAccessible::Role role, Control container)
+        : QAccessibleWidget(widget, role), order_(readingOrderIn(container))
     {
     }
 
-    int childCount() const override { return int(N); }
+    int childCount() const override { return int(order_.size()); }
 
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0 || index >= int(N))
+        if (index < 0 || index >= int(order_.size()))
             return nullptr;
         const QWidget *container = widget();
-        QWidget *found = container->findChild<QWidget *>(QLatin1String(order_[size_t(index)]),
-                                                         Qt::FindDirectChildrenOnly);
+        QWidget *found = container->findChild<QWidget *>(order_[index], Qt::FindDirectChildrenOnly);
         return found ? QAccessible::queryAccessibleInterface(found) : nullptr;
     }
 
@@ -62,12 +62,7 @@ public:
     {
         if (!child || !child->object())
             return -1;
-        const QString name = child->object()->objectName();
-        for (size_t i = 0; i < N; ++i) {
-            if (name == QLatin1String(order_[i]))
-                return int(i);
-        }
-        return -1;
+        return int(order_.indexOf(child->object()->objectName()));
     }
 
     QString text(QAccessible::Text t) const override
@@ -80,7 +75,7 @@ public:
     }
 
 private:
-    std::array<const char *, N> order_;
+    QStringList order_;
 };
 
 // The picture object: named and described after the picture on top.
@@ -188,17 +183,17 @@ QAccessibleInterface *windowObject(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     const QString name = widget->objectName();
     if (name == QLatin1String("Form1") && widget->isWindow())
-        return new OrderedContainer(widget, QAccessible::Window, kWindowOrder);
+        return new OrderedContainer(widget, QAccessible::Window, Control::Form1);
     if (!widget->window() || widget->window()->objectName() != QLatin1String("Form1"))
         return nullptr;
     if (name == QLatin1String("Frame1"))
-        return new OrderedContainer(widget, QAccessible::Grouping, kLevelOrder);
+        return new OrderedContainer(widget, QAccessible::Grouping, Control::Frame1);
     if (name == QLatin1String("Frame2"))
-        return new OrderedContainer(widget, QAccessible::Grouping, kQuestionOrder);
+        return new OrderedContainer(widget, QAccessible::Grouping, Control::Frame2);
     if (name == QLatin1String("Frame3"))
-        return new OrderedContainer(widget, QAccessible::Grouping, kAnswerOrder);
+        return new OrderedContainer(widget, QAccessible::Grouping, Control::Frame3);
     if (isPictureView(widget)) {
-        if (name == QLatin1String(kPictureObject))
+        if (name == QString::fromStdString(controlName(kPictureObject)))
             return new PictureObject(widget);
         return new CoveredPicture(widget);
     }
@@ -273,7 +268,7 @@ void ScreenReaderNews::after()
             notify(widgets_.widget(label(k)), QAccessible::NameChanged);
     }
     if (now.pictureOnTop() != before_.pictureOnTop()) {
-        QWidget *pictureObject = window_->findChild<QWidget *>(QLatin1String(kPictureObject));
+        QWidget *pictureObject = widgets_.widget(kPictureObject);
         notify(pictureObject, QAccessible::NameChanged);
         notify(pictureObject, QAccessible::DescriptionChanged);
     }
