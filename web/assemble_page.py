@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes the test as one self-contained web page.
+
+The page carries everything inside it: the program (emscripten's script with
+the WebAssembly inside), the pictures as data blocks the program turns into
+image sources, the control face cut down to the characters the texts use,
+the icon and the licences. Its security policy allows the page's own script
+and style, found by their hashes, and images and fonts from data addresses:
+nothing is loaded from anywhere else.
+"""
+import argparse
+import base64
+import hashlib
+import io
+import pathlib
+import sys
+
+from fontTools import subset
+
+# The page must stay light enough for a phone and for one file sent by mail.
+BUDGET = 3 * 1024 * 1024
+
+
+def csp_hash(text):
+    digest = hashlib.sha256(text.encode("utf-8")).digest()
+    return "'sha256-" + base64.b64encode(digest).decode("ascii") + "'"
+
+
+def cut_face(face, text_sources):
+    """The face with only the characters of the texts and printable ASCII."""
+    characters = {chr(c) for c in range(0x20, 0x7F)}
+    for source in text_sources:
+        characters |= set(pathlib.Path(source).read_text(encoding="utf-8"))
+    characters = {c for c in characters if c.isprintable()}
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.name_IDs = ["*"]  # the copyright and licence stay in the face
+    options.layout_features = ["*"]
+    font = subset.load_font(face, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text="".join(sorted(characters)))
+    subsetter.subset(font)
+    # A changed copy may not carry the font's reserved names.
+    names = font["name"]
+    for record in list(names.names):
+        if record.nameID in (1, 3, 4, 6, 16, 17, 18, 21, 22):
+            names.removeNames(nameID=record.nameID)
+    for name_id, value in [(1, "ControlFace"), (2, "Bold"), (3, "ControlFace Bold"),
+                           (4, "ControlFace Bold"), (6, "ControlFace-Bold")]:
+        names.setName(value, name_id, 3, 1, 0x409)
+        names.setName(value, name_id, 1, 0, 0)
+    out = io.BytesIO()
+    subset.save_font(font, out, options)
+    return out.getvalue()
+
+
+def encoded(data):
+    return base64.b64encode(data).decode("ascii")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--template", required=True)
+    parser.add_argument("--script", required=True)
+    parser.add_argument("--pictures", required=True)
+    parser.add_argument("--font", required=True)
+    parser.add_argument("--text", nargs="+", required=True)
+    parser.add_argument("--icon", required=True)
+    parser.add_argument("--notices", required=True)
+    parser.add_argument("--output", required=True)
+    args = parser.parse_args()
+
+    template = pathlib.Path(args.template)
+    style = (template.parent / "page.css").read_text(encoding="utf-8")
+    style = style.replace("@FONT@", encoded(cut_face(args.font, args.text)))
+    script = pathlib.Path(args.script).read_text(encoding="utf-8")
+    if "</script" in script:
+        sys.exit("assemble_page: the script would end its own element")
+
+    pictures = []
+    for n in range(1, 40):
+        data = (pathlib.Path(args.pictures) / f"Image{n}.jpg").read_bytes()
+        pictures.append(f'<script type="application/octet-stream" id="Image{n}-data">'
+                        f"{encoded(data)}</script>")
+
+    policy = "; ".join([
+        "default-src 'none'",
+        f"script-src {csp_hash(script)} 'wasm-unsafe-eval'",
+        f"style-src {csp_hash(style)}",
+        "img-src data:",
+        "font-src data:",
+        # The program reads its own WebAssembly from the data address it
+        # carries it in.
+        "connect-src data:",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+    notices = pathlib.Path(args.notices).read_text(encoding="utf-8").replace("--", "- -")
+    page = template.read_text(encoding="utf-8")
+    for name, value in [("@NOTICES@", notices.rstrip()), ("@CSP@", policy),
+                        ("@ICON@", encoded(pathlib.Path(args.icon).read_bytes())),
+                        ("@STYLE@", style), ("@PICTURES@", "\n".join(pictures)),
+                        ("@SCRIPT@", script)]:
+        if page.count(name) != 1:
+            sys.exit(f"assemble_page: {name} must stand once in {args.template}")
+        page = page.replace(name, value)
+
+    data = page.encode("utf-8")
+    if len(data) > BUDGET:
+        sys.exit(f"assemble_page: the page has {len(data)} bytes, more than {BUDGET}")
+    pathlib.Path(args.output).write_bytes(data)
+    print(f"thermal-quiz.html: {len(data)} bytes")
+
+
+if __name__ == "__main__":
+    main()

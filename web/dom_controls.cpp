@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/dom_controls.h"
+
+#include "speech/descriptions.h"
+
+#include <string>
+
+namespace quiz::web {
+
+using emscripten::val;
+
+std::string cssColor(Color bgr)
+{
+    return "rgb(" + std::to_string(bgr & 0xFF) + ", " + std::to_string((bgr >> 8) & 0xFF) + ", " +
+           std::to_string((bgr >> 16) & 0xFF) + ")";
+}
+
+void DomControls::setVisible(Control control, bool visible)
+{
+    val box = elements(control).box;
+    box.set("hidden", !visible);
+}
+
+void DomControls::setEnabled(Control control, bool enabled)
+{
+    // A label has nothing to press; its look does not change when locked.
+    val target = elements(control).input;
+    if (!target.isUndefined())
+        target.set("disabled", val(!enabled));
+}
+
+void DomControls::setCaption(Control control, std::string_view caption)
+{
+    const std::string text(caption);
+    if (control == Control::Form1)
+        val::global("document").set("title", text);
+    else
+        val(elements(control).text).set("textContent", text);
+
+    // An answer option is read out with the answer beside it.
+    if (control >= Control::Label2 && control <= Control::Label5) {
+        const int letter = static_cast<int>(control) - static_cast<int>(Control::Label2);
+        elements(option(4 + letter))
+            .input.call<void>("setAttribute", std::string("aria-label"),
+                              speech::answerOptionName(char('A' + letter), caption));
+    }
+}
+
+void DomControls::setBackColor(Control control, Color color)
+{
+    val box = elements(control).box;
+    box["style"].set("backgroundColor", cssColor(color));
+
+    // A progress mark says in words what its colour says.
+    if (control >= Control::Label6 && control <= Control::Label15) {
+        const std::string text = speech::progressMarkText(
+            static_cast<int>(control) - static_cast<int>(Control::Label5), color);
+        box.call<void>("setAttribute", std::string("aria-label"), text);
+        box.set("title", text);
+    }
+}
+
+bool DomControls::value(Control option) const
+{
+    return elements(option).input["checked"].as<bool>();
+}
+
+} // namespace quiz::web

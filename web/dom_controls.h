@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The control operations of the logic, carried out on the page's elements.
+#pragma once
+
+#include "controls/controls.h"
+
+#include <emscripten/val.h>
+
+#include <vector>
+
+namespace quiz::web {
+
+// The elements that make up one control: its box at its place, the element
+// that is enabled and focused (the radio input of an option, otherwise the
+// box) and the one that shows its caption.
+struct ControlElements {
+    emscripten::val box = emscripten::val::undefined();
+    emscripten::val input = emscripten::val::undefined();
+    emscripten::val text = emscripten::val::undefined();
+};
+
+class DomControls : public Controls {
+public:
+    DomControls() : elements_(kControlCount) {}
+
+    void add(Control control, const ControlElements &elements)
+    {
+        elements_[static_cast<size_t>(control)] = elements;
+    }
+    const ControlElements &elements(Control control) const
+    {
+        return elements_[static_cast<size_t>(control)];
+    }
+
+    void setVisible(Control control, bool visible) override;
+    void setEnabled(Control control, bool enabled) override;
+    void setCaption(Control control, std::string_view caption) override;
+    void setBackColor(Control control, Color color) override;
+    bool value(Control option) const override;
+
+private:
+    std::vector<ControlElements> elements_;
+};
+
+// A colour of the logic (&HBBGGRR) as CSS writes it: "rgb(r, g, b)".
+std::string cssColor(Color bgr);
+
+} // namespace quiz::web

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The test as a web page: the controls are the page's own elements, made
+// from the control table, and a click runs the same handlers as the desktop
+// window's.
+#include "engine/test_run.h"
+#include "layout/control_table.h"
+#include "speech/news.h"
+#include "speech/window_state.h"
+#include "web/dom_controls.h"
+#include "web/page_elements.h"
+
+#include <emscripten/html5.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <string>
+
+namespace quiz::web {
+
+namespace {
+
+using emscripten::val;
+
+class WebWindow {
+public:
+    WebWindow()
+    {
+        createControls(dom_);
+        run_.onLoad();
+        exposePictureOnTop(dom_, tracked_.state().pictureOnTop());
+        fitToViewport();
+    }
+
+    // Runs one handler, then tells a screen reader what changed and gives
+    // the focus a control that can take it where the handler hid or locked
+    // the focused one.
+    void click(void (TestRun::*handler)())
+    {
+        const speech::WindowState before = tracked_.state();
+        (run_.*handler)();
+        const speech::WindowState &after = tracked_.state();
+
+        exposePictureOnTop(dom_, after.pictureOnTop());
+        if (const auto target = speech::focusAfterClick(after, focusedControl(), tracked_))
+            dom_.elements(*target).input.call<void>("focus");
+        const std::string news = speech::newsAfterClick(before, after);
+        if (!news.empty()) {
+            val region = val::global("document")
+                             .call<val>("getElementById", std::string("ScreenReaderNews"));
+            region.set("textContent", news);
+        }
+    }
+
+    // The stage keeps its proportions and fills as much of the viewport as
+    // it can, centred.
+    void fitToViewport()
+    {
+        const val window = val::global("window");
+        const double width = window["innerWidth"].as<double>();
+        const double height = window["innerHeight"].as<double>();
+        const double scale =
+            std::min(width / layout::kClientSize.width, height / layout::kClientSize.height);
+        const double left = std::max(0.0, (width - scale * layout::kClientSize.width) / 2);
+        const double top = std::max(0.0, (height - scale * layout::kClientSize.height) / 2);
+        dom_.elements(Control::Form1)
+            .box["style"]
+            .set("transform", "translate(" + std::to_string(left) + "px, " + std::to_string(top) +
+                                  "px) scale(" + std::to_string(scale) + ")");
+    }
+
+private:
+    std::optional<Control> focusedControl() const
+    {
+        const val active = val::global("document")["activeElement"];
+        for (int c = 0; c < kControlCount; ++c) {
+            const val &input = dom_.elements(static_cast<Control>(c)).input;
+            if (!input.isUndefined() && input.strictlyEquals(active))
+                return static_cast<Control>(c);
+        }
+        return std::nullopt;
+    }
+
+    DomControls dom_;
+    speech::StateTrackingControls tracked_{dom_};
+    TestRun run_{tracked_};
+};
+
+struct Handler {
+    const char *target; // the element clicked
+    void (TestRun::*run)();
+};
+
+// The six clicks that have a handler; the answer options only select.
+constexpr Handler kHandlers[] = {
+    {"#Command3", &TestRun::onCommand3Click},       {"#Option1 > input", &TestRun::onOption1Click},
+    {"#Option2 > input", &TestRun::onOption2Click}, {"#Option3 > input", &TestRun::onOption3Click},
+    {"#Command2", &TestRun::onCommand2Click},       {"#Command1", &TestRun::onCommand1Click},
+};
+
+WebWindow &theWindow()
+{
+    static WebWindow window;
+    return window;
+}
+
+EM_BOOL onClick(int, const EmscriptenMouseEvent *, void *handler)
+{
+    theWindow().click(static_cast<const Handler *>(handler)->run);
+    return EM_FALSE;
+}
+
+EM_BOOL onResize(int, const EmscriptenUiEvent *, void *)
+{
+    theWindow().fitToViewport();
+    return EM_FALSE;
+}
+
+} // namespace
+
+} // namespace quiz::web
+
+int main()
+{
+    using namespace quiz::web;
+    theWindow();
+    for (const Handler &handler : kHandlers)
+        emscripten_set_click_callback(handler.target, const_cast<Handler *>(&handler), EM_FALSE,
+                                      onClick);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
+    return 0;
+}

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/page_elements.h"
+
+#include "layout/control_table.h"
+#include "speech/descriptions.h"
+#include "speech/news.h"
+
+#include <string>
+
+namespace quiz::web {
+
+namespace {
+
+using emscripten::val;
+using layout::ControlKind;
+using layout::ControlPlace;
+
+val document() { return val::global("document"); }
+
+val create(const char *tag) { return document().call<val>("createElement", std::string(tag)); }
+
+void setAttribute(const val &element, const char *name, const std::string &value)
+{
+    element.call<void>("setAttribute", std::string(name), value);
+}
+
+std::string px(int pixels) { return std::to_string(pixels) + "px"; }
+
+int pictureNumber(Control picture)
+{
+    return static_cast<int>(picture) - static_cast<int>(Control::Image1) + 1;
+}
+
+// The picture's JPEG, which the page carries as a data block of its own
+// ("Image5-data"), as the address the image element shows.
+val pictureSource(const std::string &name)
+{
+    val block = document().call<val>("getElementById", name + "-data");
+    val source = val("data:image/jpeg;base64,").call<val>("concat", block["textContent"]);
+    block.call<void>("remove");
+    return source;
+}
+
+ControlElements createElements(const ControlPlace &place, const std::string &name)
+{
+    ControlElements made;
+    switch (place.kind) {
+    case ControlKind::GroupBox:
+        made.box = create("fieldset");
+        made.input = made.box;
+        made.text = create("legend");
+        made.box.call<void>("appendChild", made.text);
+        break;
+    case ControlKind::OptionButton:
+        made.box = create("label");
+        made.input = create("input");
+        made.input.set("type", std::string("radio"));
+        made.input.set("name",
+                       std::string(place.container == Control::Frame1 ? "level" : "answer"));
+        made.text = create("span");
+        made.box.call<void>("appendChild", made.input);
+        made.box.call<void>("appendChild", made.text);
+        break;
+    case ControlKind::PushButton:
+        made.box = create("button");
+        made.box.set("type", std::string("button"));
+        made.input = made.box;
+        made.text = made.box;
+        break;
+    case ControlKind::BoxedLabel:
+    case ControlKind::CreditLine:
+        made.box = create("div");
+        made.text = made.box;
+        break;
+    case ControlKind::Picture:
+        made.box = create("img");
+        made.box.set("src", pictureSource(name));
+        made.box.set("alt", speech::pictureNews(pictureNumber(place.control)));
+        made.box.set("draggable", false);
+        break;
+    }
+    made.box.set("id", name);
+    made.box["classList"].call<void>(
+        "add", std::string(place.kind == ControlKind::GroupBox       ? "group"
+                           : place.kind == ControlKind::OptionButton ? "option"
+                           : place.kind == ControlKind::PushButton   ? "command"
+                           : place.kind == ControlKind::BoxedLabel   ? "boxed"
+                           : place.kind == ControlKind::CreditLine   ? "credit"
+                                                                     : "picture"));
+    return made;
+}
+
+void applyLook(const ControlElements &made, const ControlPlace &place, int stackingIndex)
+{
+    val style = made.box["style"];
+    style.set("left", px(place.geometry.x));
+    style.set("top", px(place.geometry.y));
+    style.set("width", px(place.geometry.width));
+    style.set("height", px(place.geometry.height));
+    style.set("zIndex", stackingIndex);
+    if (place.pointSize > 0)
+        style.set("fontSize", std::to_string(place.pointSize) + "pt");
+    if (place.kind != ControlKind::GroupBox && place.kind != ControlKind::Picture &&
+        place.kind != ControlKind::CreditLine)
+        style.set("backgroundColor", cssColor(place.backColor));
+    if (place.foreColor != layout::kPlatformColor)
+        style.set("color", cssColor(place.foreColor));
+    if (val text = made.text; !text.isUndefined())
+        text.set("textContent", std::string(place.caption));
+}
+
+// What a screen reader finds besides the captions: the marks' verdicts, the
+// answer letters; the answer texts are read with their letters.
+void describe(const ControlElements &made, Control control)
+{
+    if (control >= Control::Label6 && control <= Control::Label15) {
+        setAttribute(made.box, "role", "img");
+        const std::string text = speech::progressMarkText(
+            static_cast<int>(control) - static_cast<int>(Control::Label5), ControlFaceColor);
+        setAttribute(made.box, "aria-label", text);
+        val(made.box).set("title", text);
+    } else if (control >= Control::Label2 && control <= Control::Label5) {
+        setAttribute(made.box, "aria-hidden", "true");
+    } else if (control >= Control::Option4 && control <= Control::Option7) {
+        const int letter = static_cast<int>(control) - static_cast<int>(Control::Option4);
+        setAttribute(made.input, "aria-label", speech::answerOptionName(char('A' + letter), {}));
+    }
+}
+
+// Disabled captions are greyed as the desktop greys them.
+void addGreyedLook()
+{
+    val sheet = document()["styleSheets"][0];
+    const auto rule = [&sheet](const std::string &text) {
+        sheet.call<void>("insertRule", text, sheet["cssRules"]["length"]);
+    };
+    rule("fieldset:disabled > legend { color: " + cssColor(layout::kGreyedTitleColor) + " }");
+    rule("input:disabled + span, button:disabled { color: " +
+         cssColor(layout::kGreyedCaptionColor) + " }");
+}
+
+} // namespace
+
+void createControls(DomControls &controls)
+{
+    val stage = document().call<val>("getElementById", std::string("Form1"));
+    val stageStyle = stage["style"];
+    stageStyle.set("width", px(layout::kClientSize.width));
+    stageStyle.set("height", px(layout::kClientSize.height));
+    stageStyle.set("backgroundColor", cssColor(layout::kFormBackColor));
+    controls.add(Control::Form1, {stage, val::undefined(), val::undefined()});
+    document().set("title", std::string(layout::kWindowTitle));
+    addGreyedLook();
+
+    // Made in stacking order, so that each knows its place in the stack...
+    const auto places = layout::controlPlaces();
+    for (size_t row = 0; row < places.size(); ++row) {
+        const ControlPlace &place = places[row];
+        const ControlElements made = createElements(place, controlName(place.control));
+        applyLook(made, place, static_cast<int>(row) + 1);
+        describe(made, place.control);
+        controls.add(place.control, made);
+    }
+    // ...and put on the page in reading order, which is also the order the
+    // keyboard moves in.
+    for (Control control : layout::readingOrder()) {
+        const val container = controls.elements(layout::placeOf(control).container).box;
+        container.call<void>("appendChild", controls.elements(control).box);
+    }
+}
+
+void exposePictureOnTop(const DomControls &controls, Control top)
+{
+    for (int n = 1; n <= 39; ++n) {
+        const val picture = controls.elements(image(n)).box;
+        if (image(n) == top)
+            picture.call<void>("removeAttribute", std::string("aria-hidden"));
+        else
+            setAttribute(picture, "aria-hidden", "true");
+    }
+}
+
+} // namespace quiz::web
