@@ -7,6 +7,7 @@
 #include "run_rows.h"
 #include "table_controls.h"
 #include "tests/requirements.h"
+#include "tests/whole_runs.h"
 
 #include <QTest>
 
@@ -119,6 +120,15 @@ void EngineTest::wholeRun_data()
         << 3 << "CBDCACABAA" << marks("++++++++xx") << 8 << QList<int>{35, 37};
     QTest::newRow("level 3, all wrong: mark 2")
         << 3 << "DCADBDBCAC" << marks("xxxxxxxxxx") << 0 << QList<int>{35};
+
+    // The runs every shell plays, across every boundary of the marks.
+    for (const requirements::WholeRun &run : requirements::kWholeRuns) {
+        const QList<bool> right = marks(run.verdicts);
+        const QList<int> shown =
+            run.markPicture == 35 ? QList<int>{35} : QList<int>{35, run.markPicture};
+        QTest::newRow(qPrintable(QStringLiteral("shared: %1").arg(run.name)))
+            << run.level << run.answers << right << int(right.count(true)) << shown;
+    }
 }
 
 void EngineTest::wholeRun()

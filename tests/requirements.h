@@ -3,13 +3,12 @@
 // the program's own tables, so that a wrong table cannot agree with itself.
 #pragma once
 
+#include "tests/answer_key.h"
+
 #include <QPoint>
 #include <QRect>
 
 namespace requirements {
-
-// The right answer letter of questions 1 to 10, one string per level.
-inline constexpr const char *kKey[] = {"ADCDBDACBA", "BACDBDACBD", "CBDCACABDB"};
 
 // The box every picture fills, in window pixels, and a point inside it where
 // the picture on top can be asked for.

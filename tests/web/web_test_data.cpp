@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Prints, as JSON, what the browser tests check the page against: the
+// control table, the questions, what each picture says, the answer key and
+// the whole runs. Built for Node.js by the web build, from the same sources
+// as the page, so the tests and the desktop's tests share one statement of
+// each fact.
+#include "bank/question_bank.h"
+#include "layout/control_table.h"
+#include "speech/descriptions.h"
+#include "speech/news.h"
+#include "tests/answer_key.h"
+#include "tests/whole_runs.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace quiz;
+
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+const char *kindName(layout::ControlKind kind)
+{
+    switch (kind) {
+    case layout::ControlKind::GroupBox:
+        return "GroupBox";
+    case layout::ControlKind::OptionButton:
+        return "OptionButton";
+    case layout::ControlKind::PushButton:
+        return "PushButton";
+    case layout::ControlKind::BoxedLabel:
+        return "BoxedLabel";
+    case layout::ControlKind::CreditLine:
+        return "CreditLine";
+    case layout::ControlKind::Picture:
+        break;
+    }
+    return "Picture";
+}
+
+template <typename List, typename Item>
+void printList(const char *name, const List &list, Item item)
+{
+    std::printf("\"%s\": [", name);
+    bool first = true;
+    for (const auto &entry : list) {
+        std::printf("%s\n  ", first ? "" : ",");
+        item(entry);
+        first = false;
+    }
+    std::printf("]");
+}
+
+} // namespace
+
+int main()
+{
+    std::printf("{");
+    std::printf("\"clientSize\": {\"width\": %d, \"height\": %d},\n", layout::kClientSize.width,
+                layout::kClientSize.height);
+    std::printf("\"title\": %s,\n", quoted(layout::kWindowTitle).c_str());
+    printList("controls", layout::controlPlaces(), [](const layout::ControlPlace &place) {
+        std::printf("{\"name\": %s, \"kind\": \"%s\", \"container\": %s, \"x\": %d, \"y\": %d, "
+                    "\"width\": %d, \"height\": %d, \"caption\": %s, \"pointSize\": %g}",
+                    quoted(controlName(place.control)).c_str(), kindName(place.kind),
+                    quoted(controlName(place.container)).c_str(), place.geometry.x,
+                    place.geometry.y, place.geometry.width, place.geometry.height,
+                    quoted(place.caption).c_str(), place.pointSize);
+    });
+    std::printf(",\n");
+    printList("focusOrder", layout::focusOrder(),
+              [](Control c) { std::printf("%s", quoted(controlName(c)).c_str()); });
+    std::printf(",\n");
+    printList("readingOrder", layout::readingOrder(),
+              [](Control c) { std::printf("%s", quoted(controlName(c)).c_str()); });
+    std::printf(",\n");
+    printList("questions", QuestionBank, [](const QuestionRecord &q) {
+        std::printf("{\"level\": %d, \"number\": %d, \"text\": %s, \"answers\": [%s, %s, %s, %s], "
+                    "\"picture\": %s}",
+                    q.Level, q.Number, quoted(q.QuestionText).c_str(),
+                    quoted(q.AnswerTexts[0]).c_str(), quoted(q.AnswerTexts[1]).c_str(),
+                    quoted(q.AnswerTexts[2]).c_str(), quoted(q.AnswerTexts[3]).c_str(),
+                    quoted(controlName(q.Picture)).c_str());
+    });
+    std::printf(",\n\"pictures\": [");
+    for (int n = 1; n <= 39; ++n)
+        std::printf("%s\n  {\"name\": \"Image%d\", \"accessibleName\": %s, \"alt\": %s}",
+                    n == 1 ? "" : ",", n, quoted(speech::pictureName(n)).c_str(),
+                    quoted(speech::pictureNews(n)).c_str());
+    std::printf("],\n");
+    printList("key", requirements::kKey, [](const char *key) { std::printf("\"%s\"", key); });
+    std::printf(",\n");
+    printList("wholeRuns", requirements::kWholeRuns, [](const requirements::WholeRun &run) {
+        std::printf("{\"name\": %s, \"level\": %d, \"answers\": \"%s\", \"verdicts\": \"%s\", "
+                    "\"markPicture\": \"Image%d\"}",
+                    quoted(run.name).c_str(), run.level, run.answers, run.verdicts,
+                    run.markPicture);
+    });
+    std::printf("}\n");
+    return 0;
+}
