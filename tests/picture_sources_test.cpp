@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The committed pictures are what their sources say: each JPEG is compared
 // with a fresh render of its SVG (by the art script itself, so with the same
-// renderer and fonts), the graphs' data attributes with the text drawn
+// renderer and fonts), each source is drawn for the square box the window
+// shows it in, the graphs' data attributes are compared with the text drawn
 // beside them, and each mark picture is read for the mark it shows.
 #include "mark_picture.h"
 #include "picture_compare.h"
@@ -58,6 +59,8 @@ private slots:
     void initTestCase();
     void jpegIsTheRenderOfItsSource_data();
     void jpegIsTheRenderOfItsSource();
+    void sourceIsDrawnForTheSquareBox_data();
+    void sourceIsDrawnForTheSquareBox();
     void graphDataIsWhatIsDrawn_data();
     void graphDataIsWhatIsDrawn();
     void markPictureShowsItsMark_data();
@@ -117,6 +120,32 @@ void PictureSourcesTest::jpegIsTheRenderOfItsSource()
                             .arg(difference.largest)
                             .arg(difference.where.x())
                             .arg(difference.where.y())));
+}
+
+void PictureSourcesTest::sourceIsDrawnForTheSquareBox_data() { jpegIsTheRenderOfItsSource_data(); }
+
+// The window stretches every picture into a square box: a source drawn in a
+// square design space and rendered to the picture's own size without keeping
+// proportions comes back on screen as drawn, circles round and letters true.
+void PictureSourcesTest::sourceIsDrawnForTheSquareBox()
+{
+    QFETCH(QSize, size);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const SvgSource source(kPictures + QStringLiteral("/art/%1.svg").arg(name));
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
+    const SvgElement &root = source.elements().first();
+    QCOMPARE(root.tag, QStringLiteral("svg"));
+    QCOMPARE(QSize(root.attribute(QStringLiteral("width")).toInt(),
+                   root.attribute(QStringLiteral("height")).toInt()),
+             size);
+    QCOMPARE(root.attribute(QStringLiteral("preserveAspectRatio")), QStringLiteral("none"));
+    const QStringList viewBox =
+        root.attribute(QStringLiteral("viewBox")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QCOMPARE(viewBox.size(), 4);
+    QCOMPARE(viewBox[0].toDouble(), 0.0);
+    QCOMPARE(viewBox[1].toDouble(), 0.0);
+    QVERIFY2(viewBox[2].toDouble() > 0 && viewBox[2] == viewBox[3],
+             qPrintable(name + QStringLiteral(": the design space is not square")));
 }
 
 void PictureSourcesTest::graphDataIsWhatIsDrawn_data()

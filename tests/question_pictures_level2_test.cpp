@@ -78,7 +78,7 @@ void QuestionPicturesLevel2Test::dataTexts_data()
     QTest::newRow("tractor: heat of combustion") << 10 << "fuel-heat"
                                                  << "q = 43 МДж/кг";
     QTest::newRow("tractor: unknown") << 10 << "unknown"
-                                      << "μ — ?";
+                                      << "η — ?";
 }
 
 void QuestionPicturesLevel2Test::dataTexts() { compareDataText(kLevel); }

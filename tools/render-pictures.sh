@@ -8,6 +8,11 @@
 # reads the same list and calls this script as
 #   render-pictures.sh --png DIR   (only the PNG renders, into DIR; installs nothing)
 # to check that every committed JPEG is the render of its source.
+# Every picture is shown stretched into a square box, so every source is drawn in a square
+# design space (a square viewBox, preserveAspectRatio="none"): it is rendered square, at the
+# larger of the picture's two sizes, and then scaled to the picture's own pixel size, so that
+# the window's stretch gives the drawing back its true proportions. (librsvg places centred
+# text wrongly when it renders straight to a size of other proportions; hence the two steps.)
 # The JPEGs are JFIF 1.01, baseline, 8 bits, 3 components (YCbCr), 96 dpi, no other metadata.
 # Quality 80 with 4:2:0 chroma is the smallest that shows no artefacts at the size the
 # window draws the pictures. Run it from anywhere; running it again
@@ -25,9 +30,31 @@ if [ "${1:-}" = "--png" ]; then
     png_only="${2:?usage: render-pictures.sh [--png DIR]}"
 fi
 
-# Renders art/$1.svg at $2 x $3 pixels into the PNG file $4.
+# Renders art/$1.svg at $2 x $3 pixels into the PNG file $4: square first, then scaled.
 render_png() {
-    rsvg-convert --width "$2" --height "$3" --format png --output "$4" "$art/$1.svg"
+    local side=$(($2 > $3 ? $2 : $3))
+    rsvg-convert --width "$side" --height "$side" --format png --output "$4.square.png" "$art/$1.svg"
+    "$convert" "$4.square.png" -filter Lanczos -resize "$2x$3!" "png:$4"
+    rm -f "$4.square.png"
+}
+
+# A source must be drawn in a square design space that fills the picture.
+check_square() {
+    local root
+    root="$(tr '\n' ' ' <"$art/$1.svg" | grep -o '<svg [^>]*>' | head -n 1)"
+    if ! grep -q 'preserveAspectRatio="none"' <<<"$root" ||
+       ! grep -Eq 'viewBox="0 0 ([0-9.]+) \1"' <<<"$root"; then
+        echo "error: art/$1.svg must have a square viewBox and preserveAspectRatio=\"none\"" >&2
+        return 1
+    fi
+}
+
+# ImageMagick 6 as Debian installs it (convert and identify in /usr/bin).
+find_imagemagick() {
+    if [ -x /usr/bin/convert ] && [ -x /usr/bin/identify ]; then convert=/usr/bin/convert identify=/usr/bin/identify
+    elif command -v convert >/dev/null 2>&1 && command -v identify >/dev/null 2>&1; then convert=convert identify=identify
+    else echo "error: ImageMagick (convert, identify) is missing (package imagemagick)" >&2; exit 1
+    fi
 }
 
 # The listed pictures, one "name width height" a line; a listed picture
@@ -36,16 +63,18 @@ listed_pictures() {
     grep -v '^#' "$here/pictures.txt" | while read -r name w h; do
         [ -n "$name" ] || continue
         [ -f "$art/$name.svg" ] || { echo "error: $art/$name.svg is missing" >&2; exit 1; }
+        check_square "$name" || exit 1
         echo "$name $w $h"
     done
 }
 
 if [ -n "$png_only" ]; then
     command -v rsvg-convert >/dev/null 2>&1 || { echo "error: rsvg-convert is missing (package librsvg2-bin)" >&2; exit 1; }
+    find_imagemagick
     mkdir -p "$png_only"
     # Two at a time: the renders take most of the time.
     export -f render_png
-    export art png_only
+    export art png_only convert
     listed_pictures | xargs -P 2 -L 1 bash -c 'render_png "$0" "$1" "$2" "$png_only/$0.png"'
     exit 0
 fi
@@ -69,11 +98,7 @@ fi
 for tool in rsvg-convert python3 fc-list; do
     command -v "$tool" >/dev/null 2>&1 || { echo "error: $tool is missing (packages: ${packages[*]})" >&2; exit 1; }
 done
-# ImageMagick 6 as Debian installs it (convert and identify in /usr/bin).
-if [ -x /usr/bin/convert ] && [ -x /usr/bin/identify ]; then convert=/usr/bin/convert identify=/usr/bin/identify
-elif command -v convert >/dev/null 2>&1 && command -v identify >/dev/null 2>&1; then convert=convert identify=identify
-else echo "error: ImageMagick (convert, identify) is missing" >&2; exit 1
-fi
+find_imagemagick
 for family in "DejaVu Sans" "DejaVu Sans Condensed" "DejaVu Serif" "C059" "Z003"; do
     [ -n "$(fc-list ":family=$family" family)" ] || { echo "error: font family '$family' is not installed" >&2; exit 1; }
 done
