@@ -14,11 +14,19 @@ int pictureNumber(Control picture)
     return static_cast<int>(picture) - static_cast<int>(Control::Image1) + 1;
 }
 
+// A text that ends as a sentence ends; a question keeps its question mark.
 std::string sentence(std::string text)
 {
-    if (!text.ends_with('.'))
-        text += '.';
-    return text;
+    for (std::string_view end : {".", "?", "!", "…"}) {
+        if (text.ends_with(end))
+            return text;
+    }
+    return text + '.';
+}
+
+bool isQuestionPicture(Control picture)
+{
+    return picture >= Control::Image5 && picture <= Control::Image34;
 }
 
 void add(std::string &news, const std::string &part)
@@ -43,11 +51,6 @@ std::string newsAfterClick(const WindowState &before, const WindowState &after)
 {
     std::string news;
 
-    // The new caption of the button that was pressed.
-    const ControlState &enter = after[Control::Command2];
-    if (enter.caption != before[Control::Command2].caption && after.isShown(Control::Command2))
-        add(news, "Кнопка «" + enter.caption + "».");
-
     // The verdict a mark has just taken.
     for (int k = 1; k <= 10; ++k) {
         const Control mark = label(5 + k);
@@ -56,10 +59,24 @@ std::string newsAfterClick(const WindowState &before, const WindowState &after)
             add(news, sentence(progressMarkText(k, now)));
     }
 
-    // The picture that has come on top, unless it is the title again.
+    // The question that has come up, by the number of its mark, which shows
+    // with it.
+    const std::string &question = after[Control::Label1].caption;
+    for (int k = 1; k <= 10; ++k) {
+        const Control mark = label(5 + k);
+        if (after.isShown(mark) && !before.isShown(mark) && !question.empty())
+            add(news, "Вопрос " + std::to_string(k) + ": " + sentence(question));
+    }
+
+    // The picture that has come on top, unless it is the title again; a
+    // question's picture goes with its question.
     const Control top = after.pictureOnTop();
-    if (top != before.pictureOnTop() && top != Control::Image1)
-        add(news, pictureNews(pictureNumber(top)));
+    if (top != before.pictureOnTop() && top != Control::Image1) {
+        const int number = pictureNumber(top);
+        add(news, isQuestionPicture(top)
+                      ? "Рисунок: " + sentence(std::string(pictureDescription(number)))
+                      : pictureNews(number));
+    }
     return news;
 }
 

@@ -11,9 +11,10 @@
 
 namespace quiz::speech {
 
-// The news of one click, from the window before and after it: the new
-// caption of the button pressed, the verdict a progress mark has just
-// taken, and the picture that has come on top with its description. Empty
+// The news of one click, from the window before and after it: the verdict
+// a progress mark has just taken, the question that has come up with its
+// number, and the picture that has come on top with its description:
+// "Вопрос 1: верно. Вопрос 2: <question>. Рисунок: <description>". Empty
 // when nothing a student must hear has changed.
 std::string newsAfterClick(const WindowState &before, const WindowState &after);
 

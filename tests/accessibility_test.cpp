@@ -60,6 +60,10 @@ private slots:
 
 private:
     QWidget *widget(const QString &name) const { return form_->findChild<QWidget *>(name); }
+    QString text(quiz::Control label) const
+    {
+        return static_cast<QLabel *>(form_->control(label))->text();
+    }
     void click(const QString &name)
     {
         QWidget *target = widget(name);
@@ -389,13 +393,14 @@ void AccessibilityTest::eachClickTellsWhatChanged()
     QCOMPARE(form_->screenReaderNews(), QString());
     click("Option1");
     QVERIFY(form_->screenReaderNews().contains(description(2)));
-    click("Command2");
-    QVERIFY(form_->screenReaderNews().contains("«ввод»"));
-    QVERIFY(form_->screenReaderNews().contains(description(5)));
+    click("Command2"); // "начать": question 1 with its picture
+    QVERIFY(form_->screenReaderNews().startsWith("Вопрос 1: " + text(quiz::Control::Label1)));
+    QVERIFY(form_->screenReaderNews().contains("Рисунок: " + description(5)));
     click("Option4"); // A: right for question 1
     click("Command2");
-    QVERIFY(form_->screenReaderNews().startsWith("Вопрос 1: верно."));
-    QVERIFY(form_->screenReaderNews().contains(description(6)));
+    QVERIFY(form_->screenReaderNews().startsWith("Вопрос 1: верно. Вопрос 2: " +
+                                                 text(quiz::Control::Label1)));
+    QVERIFY(form_->screenReaderNews().contains("Рисунок: " + description(6)));
     QVERIFY(!form_->screenReaderNews().contains(description(5)));
     click("Command2"); // A again: wrong for question 2
     QVERIFY(form_->screenReaderNews().startsWith("Вопрос 2: неверно."));

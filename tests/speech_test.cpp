@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told after each click and where the focus goes,
 // worked out from the window's state alone: no widgets, no display.
+#include "bank/question_bank.h"
 #include "engine/test_run.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
@@ -38,6 +39,20 @@ struct Window {
     }
 };
 
+// Question `number` of level 1 and the description of picture `number`, as
+// the news says them: each a whole sentence.
+std::string question(int number)
+{
+    std::string text(FindQuestion(1, number)->QuestionText);
+    return text.ends_with('?') || text.ends_with("…") ? text : text + '.';
+}
+
+std::string description(int picture)
+{
+    std::string text(speech::pictureDescription(picture));
+    return text.ends_with('.') || text.ends_with('?') || text.ends_with('!') ? text : text + '.';
+}
+
 } // namespace
 
 class SpeechTest : public QObject {
@@ -61,16 +76,18 @@ void SpeechTest::newsOfAWholeRun()
     QCOMPARE(window.news, pictureNews(2));
 
     window.click(&TestRun::onCommand2Click);
-    QCOMPARE(window.news, "Кнопка «ввод». " + pictureNews(5));
+    QCOMPARE(window.news, "Вопрос 1: " + question(1) + " Рисунок: " + description(5));
 
     window.table.select(Control::Option4); // A: right for question 1
     window.click(&TestRun::onCommand2Click);
-    QCOMPARE(window.news, "Вопрос 1: верно. " + pictureNews(6));
+    QCOMPARE(window.news,
+             "Вопрос 1: верно. Вопрос 2: " + question(2) + " Рисунок: " + description(6));
 
     window.table.select(Control::Option5); // B from here on: right for question 9 only
     for (int n = 3; n <= 10; ++n)
         window.click(&TestRun::onCommand2Click);
-    QCOMPARE(window.news, "Вопрос 9: верно. " + pictureNews(14));
+    QCOMPARE(window.news,
+             "Вопрос 9: верно. Вопрос 10: " + question(10) + " Рисунок: " + description(14));
 
     window.click(&TestRun::onCommand2Click);
     QCOMPARE(window.news, "Вопрос 10: неверно. " + pictureNews(39));

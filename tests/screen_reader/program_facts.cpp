@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, as JSON, what the screen reader test expects to hear, taken from
 // the program's own tables: every picture's name and description, the answer
-// key, the mark every number of right answers earns and the progress marks'
+// key, the question texts, the mark every number of right answers earns and the progress marks'
 // words. The test then checks what is spoken against the program, not
 // against a copy of its texts.
 #include "bank/question_bank.h"
@@ -31,11 +31,18 @@ int main(int argc, char *argv[])
 
     QJsonObject key;
     QJsonObject grades;
+    QJsonObject questions;
     for (int level = 1; level <= kLevels; ++level) {
         QString letters;
-        for (int k = 1; k <= kQuestionsPerLevel; ++k)
-            letters += QChar('A' + static_cast<int>(FindQuestion(level, k)->Correct));
+        QJsonArray texts;
+        for (int k = 1; k <= kQuestionsPerLevel; ++k) {
+            const QuestionRecord &question = *FindQuestion(level, k);
+            letters += QChar('A' + static_cast<int>(question.Correct));
+            texts.append(QString::fromUtf8(question.QuestionText.data(),
+                                           qsizetype(question.QuestionText.size())));
+        }
         key[QString::number(level)] = letters;
+        questions[QString::number(level)] = texts;
 
         // The picture seen after grading, for 0..10 right answers.
         QJsonArray seen;
@@ -59,8 +66,11 @@ int main(int argc, char *argv[])
             {"wrong", QString::fromStdString(speech::progressMarkText(k, MarkColorWrong))},
             {"pending", QString::fromStdString(speech::progressMarkText(k, ControlFaceColor))}};
 
-    const QJsonObject facts{
-        {"pictures", pictures}, {"key", key}, {"grades", grades}, {"marks", marks}};
+    const QJsonObject facts{{"pictures", pictures},
+                            {"key", key},
+                            {"grades", grades},
+                            {"marks", marks},
+                            {"questions", questions}};
     const QByteArray json = QJsonDocument(facts).toJson(QJsonDocument::Compact);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     return 0;

@@ -131,6 +131,19 @@ class Step:
         wait_for("Orca to say " + " / ".join(repr(p) for p in parts) + " after " + self.title,
                  lambda: all(p in self.text() for p in parts), SPEECH_TIMEOUT)
 
+    def wait_to_hear_in_order(self, *parts):
+        """Every part, each after the one before it."""
+        def in_order():
+            text, start = self.text(), 0
+            for part in parts:
+                start = text.find(part, start)
+                if start < 0:
+                    return False
+                start += len(part)
+            return True
+        wait_for("Orca to say in order " + " / ".join(repr(p) for p in parts) + " after "
+                 + self.title, in_order, SPEECH_TIMEOUT)
+
     def wait_until_quiet(self):
         def quiet():
             spoken = utterances()
@@ -297,6 +310,11 @@ def picture_news(n):
     return picture["description"]
 
 
+def question_news(k):
+    """How question k of the level played is announced when it comes up."""
+    return "Вопрос %d: %s" % (k, facts["questions"][str(LEVEL)][k - 1])
+
+
 def main():
     home = os.path.join(WORK, "home")
     runtime = os.path.join(WORK, "runtime")
@@ -383,7 +401,7 @@ def main():
         move_focus("Tab", "Tab", lambda: focused_name() != name, "the focus to move")
     step = press("space", "начать", lambda: focused_name() == "ввод", "the caption ввод")
     first_picture = 4 + 10 * (LEVEL - 1) + 1
-    step.wait_to_hear("ввод", picture_news(first_picture))
+    step.wait_to_hear_in_order(question_news(1), "Рисунок", picture_news(first_picture))
     step.wait_until_quiet()
     check_exposure(step.title, first_picture)
 
@@ -418,7 +436,11 @@ def main():
             step = press("space", title, lambda: focused_name() == "оценка",
                          "the focus on оценка")
             top = 39
-        step.wait_to_hear(verdict, picture_news(top))
+        if k < 10:
+            step.wait_to_hear_in_order(verdict, question_news(k + 1), "Рисунок",
+                                       picture_news(top))
+        else:
+            step.wait_to_hear_in_order(verdict, picture_news(top))
         step.wait_until_quiet()
         check_exposure(step.title, top)
         for n in range(2, 39):
