@@ -18,6 +18,10 @@ TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core 
 # What checks the sources' formatting and findings.
 TEST_PACKAGES+=(clang-format clang-tidy)
 
+# The web page: emscripten and the face cutter to build it, Node.js with npm and
+# Debian's browsers to test it.
+WEB_PACKAGES=(emscripten python3-fonttools python3-brotli chromium firefox-esr)
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -33,6 +37,15 @@ install_packages() {
         as_root apt-get update -qq
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
     fi
+}
+
+# Node.js and npm, from Debian unless the machine already has them (from
+# another source, which brings its own npm).
+install_node() {
+    local wanted=()
+    command -v node >/dev/null || wanted+=(nodejs)
+    command -v npm >/dev/null || wanted+=(npm)
+    [ ${#wanted[@]} -eq 0 ] || install_packages "${wanted[@]}"
 }
 
 # build DIR [cmake options...]

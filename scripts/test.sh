@@ -24,6 +24,9 @@ LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$ROOT/build-sanitize" --output-on-failure
 
+# The web page in Debian's browsers.
+"$ROOT/scripts/web.sh"
+
 # The Windows program under Wine. The first run on a machine builds the static
 # Qt for Windows (about 25 minutes on 2 idle cores); later runs reuse it.
 echo "== Windows build and tests under Wine"

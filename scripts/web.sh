@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The test as one web page, from nothing: installs what is missing, builds
+# build-web/web/thermal-quiz.html with Debian's emscripten and tests it in
+# Debian's Chromium and Firefox.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+install_node
+install_packages "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+
+# emscripten keeps the libraries it builds in its cache; where the system's is
+# not writable, in the user's own.
+if [ ! -w /usr/share/emscripten/cache ]; then
+    export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/thermal-quiz/emscripten"
+fi
+
+echo "== web page"
+emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=ON >/dev/null
+cmake --build "$ROOT/build-web"
+ctest --test-dir "$ROOT/build-web" --output-on-failure
+echo "The page: $ROOT/build-web/web/thermal-quiz.html"
