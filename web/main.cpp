@@ -119,7 +119,8 @@ EM_BOOL onResize(int, const EmscriptenUiEvent *, void *)
 
 } // namespace quiz::web
 
-int main()
+// The page is built without exceptions: a failure aborts where it happens.
+int main() // NOLINT(bugprone-exception-escape)
 {
     using namespace quiz::web;
     theWindow();
