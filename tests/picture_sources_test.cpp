@@ -3,9 +3,9 @@
 // with a fresh render of its SVG (by the art script itself, so with the same
 // renderer and fonts), the graphs' data attributes with the text drawn
 // beside them, and each mark picture is read for the mark it shows.
-#include "mark_picture.h"
-#include "picture_compare.h"
-#include "svg_source.h"
+#include "tests/mark_picture.h"
+#include "tests/picture_compare.h"
+#include "tests/svg_source.h"
 
 #include <QDir>
 #include <QFile>
