@@ -3,8 +3,6 @@
 
 #include "layout/control_table.h"
 
-#include <ranges>
-
 namespace quiz::speech {
 
 using layout::ControlKind;
@@ -41,9 +39,12 @@ bool WindowState::isUsable(Control control) const
 Control WindowState::pictureOnTop() const
 {
     // The table lists the pictures from the bottom of the stack to its top.
-    for (const ControlPlace &place : std::views::reverse(layout::controlPlaces())) {
-        if (place.kind == ControlKind::Picture && isShown(place.control))
-            return place.control;
+    // Reverse iterators rather than std::views::reverse, which clang-tidy's
+    // clang 14 cannot read in GCC 12's library.
+    const auto places = layout::controlPlaces();
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        if (place->kind == ControlKind::Picture && isShown(place->control))
+            return place->control;
     }
     return Control::Image1;
 }
