@@ -36,7 +36,6 @@ constexpr Control controlAt(Control first, int number)
 }
 constexpr Control frame(int n) { return controlAt(Control::Frame1, n); }
 constexpr Control option(int n) { return controlAt(Control::Option1, n); }
-constexpr Control command(int n) { return controlAt(Control::Command1, n); }
 constexpr Control label(int n) { return controlAt(Control::Label1, n); }
 constexpr Control image(int n) { return controlAt(Control::Image1, n); }
 

@@ -2,6 +2,7 @@
 # Shared by run.sh and test.sh: installs the Debian packages the build needs
 # when any is missing, then configures and builds into a build folder.
 # Source it; do not run it.
+# shellcheck disable=SC2034  # the package lists are for the scripts that source this
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -16,7 +17,7 @@ TEST_PACKAGES+=(librsvg2-bin fonts-dejavu-core fonts-dejavu-extra fonts-urw-base
 TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core python3-pyatspi
                 dbus-bin dbus-x11 xvfb xdotool)
 # What checks the sources' formatting and findings.
-TEST_PACKAGES+=(clang-format clang-tidy)
+TEST_PACKAGES+=(clang-format clang-tidy shellcheck flake8)
 
 # The web page: emscripten and the face cutter to build it, Node.js with npm and
 # Debian's browsers to test it.

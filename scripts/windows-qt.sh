@@ -5,6 +5,7 @@
 # The Qt is built once per machine into a cache folder outside the repository,
 # keyed by the Debian version of qt6-base (the host moc, rcc and uic must be the
 # same version) and by a hash of the configure options and the toolchain file.
+# shellcheck disable=SC2034  # the package lists are for the scripts that source this
 
 ROOT="${ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 QT_CACHE="${THERMAL_QUIZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/thermal-quiz}"

@@ -41,6 +41,7 @@ cmake --build "$BUILD" --parallel "${JOBS:-$(nproc)}"
 source "$ROOT/scripts/wine-session.sh"
 step "Wine on a virtual display"
 start_wine_session "$QT_CACHE/wine"
+keep_wine_desktop "$BUILD/tests/wine_desktop.exe"
 
 step "installer"
 (cd "$BUILD" && cpack -G NSIS >/dev/null)

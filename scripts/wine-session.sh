@@ -40,3 +40,11 @@ start_wine_session() {
     "$WINESERVER" -p
     "$WINE" wineboot --init >/dev/null 2>&1
 }
+
+# keep_wine_desktop PROGRAM.exe: runs tests/wine_desktop.cpp's program until
+# the session ends. Without it Wine closes its desktop after every program with
+# a window, and each next one waits for a new desktop process to start (and
+# wine-run.sh for it to stop).
+keep_wine_desktop() {
+    "$WINE" "$1" </dev/null >/dev/null 2>&1 &
+}

@@ -4,9 +4,9 @@
 #include "bank/question_bank.h"
 #include "engine/grading.h"
 #include "engine/test_run.h"
-#include "run_rows.h"
-#include "table_controls.h"
 #include "tests/requirements.h"
+#include "tests/run_rows.h"
+#include "tests/table_controls.h"
 #include "tests/whole_runs.h"
 
 #include <QTest>

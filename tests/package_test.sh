@@ -16,18 +16,18 @@ doc=usr/share/doc/thermal-quiz
 # What every install and both packages hold.
 expected=(
     usr/bin/thermal-quiz
-    usr/share/applications/$id.desktop
-    usr/share/metainfo/$id.metainfo.xml
-    usr/share/icons/hicolor/scalable/apps/$id.svg
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
     usr/share/man/man1/thermal-quiz.1.gz
-    $doc/NOTICES.txt
+    "$doc/NOTICES.txt"
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
 # What only one kind of package holds: Debian keeps the licences in its
 # copyright file, RPM systems theirs under /usr/share/licenses.
-debian_only=($doc/copyright $doc/changelog.gz usr/share/lintian/overrides/thermal-quiz)
+debian_only=("$doc/copyright" "$doc/changelog.gz" usr/share/lintian/overrides/thermal-quiz)
 rpm_only=(usr/share/licenses/thermal-quiz/LICENSE)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

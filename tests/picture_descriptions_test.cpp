@@ -5,8 +5,8 @@
 // the mark the picture shows. The data is read from the pictures' sources the
 // same way for every picture, so a redrawn picture is checked against its
 // new texts.
-#include "mark_picture.h"
-#include "svg_source.h"
+#include "tests/mark_picture.h"
+#include "tests/svg_source.h"
 #include "ui/form1.h"
 
 #include <QAccessible>

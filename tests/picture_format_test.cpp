@@ -13,7 +13,7 @@
 #include <QString>
 #include <QtTest>
 
-#include "svg_source.h"
+#include "tests/svg_source.h"
 
 #ifndef PICTURES_DIR
 #error "PICTURES_DIR must be defined as the path of ui/pictures"

@@ -4,9 +4,9 @@
 // renderer and fonts), each source is drawn for the square box the window
 // shows it in, the graphs' data attributes are compared with the text drawn
 // beside them, and each mark picture is read for the mark it shows.
-#include "mark_picture.h"
-#include "picture_compare.h"
-#include "svg_source.h"
+#include "tests/mark_picture.h"
+#include "tests/picture_compare.h"
+#include "tests/svg_source.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,9 +8,9 @@
 // The default covers 100,000 actions; a larger --actions is a soak.
 #include "bank/question_bank.h"
 #include "tests/requirements.h"
+#include "tests/window_model.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
-#include "window_model.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -368,8 +368,14 @@ void RandomClicksTest::randomSequences()
         }
         ++sequences;
     }
-    qInfo("%lld actions in %d sequences, %d runs graded (seed %u)", done, sequences, gradings,
-          gSeed);
+    const QString summary = QString("%1 actions in %2 sequences, %3 runs graded (seed %4)")
+                                .arg(done)
+                                .arg(sequences)
+                                .arg(gradings)
+                                .arg(gSeed);
+    qInfo("%s", qPrintable(summary));
+    // Random actions that never finish a run would leave the grading untested.
+    QVERIFY2(gradings > 0, qPrintable(summary));
 }
 
 int main(int argc, char *argv[])

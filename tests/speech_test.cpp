@@ -6,7 +6,7 @@
 #include "speech/descriptions.h"
 #include "speech/news.h"
 #include "speech/window_state.h"
-#include "table_controls.h"
+#include "tests/table_controls.h"
 
 #include <QTest>
 

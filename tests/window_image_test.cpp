@@ -8,7 +8,7 @@
 // To rewrite the references on purpose, run
 //     UPDATE_REFERENCES=1 ctest --test-dir build -R window_image
 // and look at every changed PNG before committing it.
-#include "picture_compare.h"
+#include "tests/picture_compare.h"
 #include "tests/requirements.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
@@ -31,12 +31,12 @@
 using quiz::ui::Form1;
 using namespace quiz::test;
 using requirements::kKey;
+using requirements::kPictureBox;
 
 namespace {
 
 const QString kReferences = QStringLiteral(REFERENCES_DIR);
 const QString kPictures = QStringLiteral(PICTURES_DIR);
-const QRect kPictureBox(16, 88, 297, 297);
 
 // A pixel differs when a colour channel is off by more than this: the
 // anti-aliasing of one text on two machines differs by less.

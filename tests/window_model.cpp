@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_model.h"
+#include "tests/window_model.h"
 #include "tests/requirements.h"
 
 namespace model {

@@ -17,7 +17,7 @@ headers="$("$objdump" -p "$program")"
 grep -q '^Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a Windows GUI program"
 
 system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|imm32|winmm|version|shlwapi|uxtheme|dwmapi|shcore|d2d1|d3d11|d3d9|dxgi|dwrite|ws2_32|userenv|netapi32|wtsapi32|setupapi|winspool\.drv|authz|mpr|msvcrt|ntdll|api-ms-win-[a-z0-9-]+)(\.dll)?$'
-dlls="$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | sort -u)"
+dlls="$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' | sort -u)"
 echo "DLLs named: $(tr '\n' ' ' <<<"$dlls")"
 while read -r dll; do
     grep -Eq "$system_dlls" <<<"$dll" || fail "names $dll, which Windows does not have"

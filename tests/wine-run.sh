@@ -21,10 +21,14 @@ while IFS= read -r name; do
     export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_')
 
+# Into a file, not a pipe: a Wine helper the program starts (the desktop
+# process, a service) inherits the output and may outlive the program, and a
+# reader of a pipe would wait for it.
 output="$(mktemp)"
 trap 'rm -f "$output"' EXIT
-"$wine" "$@" 2>&1 | tee "$output"
-status=${PIPESTATUS[0]}
+"$wine" "$@" >"$output" 2>&1
+status=$?
+cat "$output"
 if [ "$status" -eq 0 ] && ! grep -q '^Totals:' "$output"; then
     echo "wine-run.sh: $(basename "$1") printed no test totals, so it did not run" \
          "(is DISPLAY set, and the Wine prefix usable?)" >&2

@@ -16,7 +16,10 @@ if [ ! -f "$installer" ]; then
     exit 1
 fi
 
-user_dir="$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData | grep -v /Public/ | head -n 1)"
+user_dir=""
+for candidate in "$WINEPREFIX"/drive_c/users/*/AppData; do
+    case "$candidate" in */Public/*) ;; *) user_dir="$candidate"; break ;; esac
+done
 folder="$user_dir/Local/Programs/Тепловые явления"
 link="$user_dir/Roaming/Microsoft/Windows/Start Menu/Programs/Тепловые явления.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\thermal-quiz'

@@ -75,6 +75,7 @@ if [ -n "$png_only" ]; then
     # Two at a time: the renders take most of the time.
     export -f render_png
     export art png_only convert
+    # shellcheck disable=SC2016  # $0 to $2 and $png_only are the inner shell's
     listed_pictures | xargs -P 2 -L 1 bash -c 'render_png "$0" "$1" "$2" "$png_only/$0.png"'
     exit 0
 fi

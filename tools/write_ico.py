@@ -34,7 +34,8 @@ def read_grid(path):
             if not line.strip() or line.startswith("#"):
                 continue
             if len(line) != SIZE:
-                sys.exit(f"{path}:{number}: a row must have {SIZE} characters, this one has {len(line)}")
+                sys.exit(f"{path}:{number}: a row must have {SIZE} characters, "
+                         f"this one has {len(line)}")
             bad = set(line) - set(LEGEND) - {TRANSPARENT}
             if bad:
                 sys.exit(f"{path}:{number}: unknown character(s) {''.join(sorted(bad))!r}")

@@ -8,7 +8,7 @@
 #include "engine/grading.h"
 #include "speech/descriptions.h"
 
-#include "../table_controls.h"
+#include "tests/table_controls.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

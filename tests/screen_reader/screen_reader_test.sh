@@ -26,7 +26,7 @@ Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.l
 xvfb_pid=$!
 display=""
 for _ in $(seq 1 100); do
-    read -r -t 0.1 -u "$display_fd" display && break || true
+    if read -r -t 0.1 -u "$display_fd" display; then break; fi
 done
 [ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 exec {display_fd}<&-
