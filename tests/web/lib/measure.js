@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measures on the page, in the window's own pixels (the stage's scale taken
+// out): where each control stands in its container, and whether its text
+// fits inside it.
+'use strict';
+
+// Runs in the page. For every row of the control table: its box relative to
+// its container, divided by the stage's scale. A hidden control is shown
+// for the moment of measuring, as its place does not depend on being shown.
+function placesInPage(rows) {
+    const stage = document.getElementById('Form1');
+    const stageBox = stage.getBoundingClientRect();
+    const scale = stageBox.width / 800;
+    const result = { stage: { left: stageBox.left, top: stageBox.top, width: stageBox.width,
+        height: stageBox.height, viewportWidth: innerWidth, viewportHeight: innerHeight }, controls: {} };
+    for (const row of rows) {
+        const element = document.getElementById(row.name);
+        const container = document.getElementById(row.container);
+        if (!element || !container) {
+            result.controls[row.name] = { missing: !element ? row.name : row.container };
+            continue;
+        }
+        const wasHidden = element.hidden;
+        element.hidden = false;
+        const box = element.getBoundingClientRect();
+        const origin = container.getBoundingClientRect();
+        element.hidden = wasHidden;
+        result.controls[row.name] = {
+            x: (box.left - origin.left) / scale, y: (box.top - origin.top) / scale,
+            width: box.width / scale, height: box.height / scale,
+            parent: element.parentElement ? element.parentElement.id : '',
+        };
+    }
+    return result;
+}
+
+// Runs in the page. Every shown control that carries text, with the box of
+// its text and its own box, in stage pixels, and whether it scrolls: the
+// group boxes' titles are measured against their group box.
+function textFitsInPage() {
+    const stageBox = document.getElementById('Form1').getBoundingClientRect();
+    const scale = stageBox.width / 800;
+    const shown = (element) => element.getClientRects().length > 0;
+    const textBox = (element) => {
+        const range = document.createRange();
+        range.selectNodeContents(element);
+        const rects = [...range.getClientRects()].filter((r) => r.width > 0 && r.height > 0);
+        if (rects.length === 0) return null;
+        return { left: Math.min(...rects.map((r) => r.left)), top: Math.min(...rects.map((r) => r.top)),
+            right: Math.max(...rects.map((r) => r.right)), bottom: Math.max(...rects.map((r) => r.bottom)) };
+    };
+    const found = [];
+    const ids = [...Array.from({ length: 16 }, (_, i) => `Label${i + 1}`),
+        'Command1', 'Command2', 'Command3', ...Array.from({ length: 7 }, (_, i) => `Option${i + 1}`),
+        'Frame1', 'Frame2', 'Frame3'];
+    for (const id of ids) {
+        const control = document.getElementById(id);
+        if (!control || !shown(control)) continue;
+        const holder = id.startsWith('Frame') ? control.querySelector('legend') : control;
+        if (!holder || holder.textContent.trim() === '') continue;
+        const text = textBox(holder);
+        const box = control.getBoundingClientRect();
+        if (!text) continue;
+        const overhang = Math.max(box.left - text.left, text.right - box.right,
+            box.top - text.top, text.bottom - box.bottom) / scale;
+        const scrolls = !id.startsWith('Frame')
+            && (holder.scrollWidth > holder.clientWidth || holder.scrollHeight > holder.clientHeight);
+        found.push({ id, text: holder.textContent.trim().replace(/\s+/g, ' '), overhang, scrolls,
+            textSize: `${((text.right - text.left) / scale).toFixed(1)}×${((text.bottom - text.top) / scale).toFixed(1)}`,
+            boxSize: `${(box.width / scale).toFixed(1)}×${(box.height / scale).toFixed(1)}`,
+            scrollSize: `${holder.scrollWidth}×${holder.scrollHeight} in ${holder.clientWidth}×${holder.clientHeight}` });
+    }
+    return found;
+}
+
+// The places that differ from the table by more than half a pixel, one line
+// each, and the stage's scale and offset against what fits the viewport.
+async function misplacedControls(page, rows, viewport) {
+    const measured = await page.evaluate(placesInPage, rows);
+    const lines = [];
+    const s = measured.stage;
+    if (s.viewportWidth !== viewport.width || s.viewportHeight !== viewport.height) {
+        lines.push(`the page is laid out ${s.viewportWidth}×${s.viewportHeight} in a ${viewport.width}×${viewport.height} viewport`);
+    }
+    const scale = Math.min(s.viewportWidth / 800, s.viewportHeight / 539);
+    const expectStage = { left: (s.viewportWidth - 800 * scale) / 2, top: (s.viewportHeight - 539 * scale) / 2,
+        width: 800 * scale, height: 539 * scale };
+    for (const side of ['left', 'top', 'width', 'height']) {
+        if (Math.abs(s[side] - expectStage[side]) > 0.5) {
+            lines.push(`Form1 in a ${s.viewportWidth}×${s.viewportHeight} viewport: ${side} ${s[side].toFixed(2)}, fitted and centred it is ${expectStage[side].toFixed(2)}`);
+        }
+    }
+    const f = (v) => Number(v.toFixed(2));
+    for (const row of rows) {
+        const got = measured.controls[row.name];
+        if (got.missing) {
+            lines.push(`${row.name}: the page has no element with id "${got.missing}"`);
+            continue;
+        }
+        if (got.parent !== row.container) lines.push(`${row.name}: inside #${got.parent}, not #${row.container}`);
+        const off = ['x', 'y', 'width', 'height'].some((k) => Math.abs(got[k] - row[k]) > 0.5);
+        if (off) {
+            lines.push(`${row.name}: at ${f(got.x)}, ${f(got.y)}, ${f(got.width)} × ${f(got.height)} in ${row.container}; `
+                + `its place is ${row.x}, ${row.y}, ${row.width} × ${row.height}`);
+        }
+    }
+    return lines;
+}
+
+// One line for every text that does not fit its control.
+async function overflowingTexts(page, where) {
+    const texts = await page.evaluate(textFitsInPage);
+    return texts.filter((t) => t.overhang > 0.5 || t.scrolls).map((t) =>
+        `${where}: ${t.id} «${t.text}» does not fit: text ${t.textSize} in a ${t.boxSize} box `
+        + `(sticks out ${t.overhang.toFixed(1)} px; scroll size ${t.scrollSize})`);
+}
+
+module.exports = { misplacedControls, overflowingTexts };
