@@ -22,14 +22,9 @@ after(async () => { await browser?.close(); });
 
 describeWholeRuns(data, kInputMethods.mouse, kDesktop, () => browser);
 
-// The taps must land on a shrunk window, or the phone case tests nothing
-// the mouse case does not.
-describeWholeRuns(data, kInputMethods.touch, kPhone, () => browser, {
-    checkPage: async (page) => {
-        const width = await page.evaluate(() => document.getElementById('Form1').getBoundingClientRect().width);
-        assert.ok(width <= kPhone.width + 0.5, `on a ${kPhone.width}-pixel-wide phone the window is ${width} pixels wide`);
-    },
-});
+// The layout test checks that the phone's page is shrunk to fit; here the
+// taps only have to work wherever the controls are.
+describeWholeRuns(data, kInputMethods.touch, kPhone, () => browser);
 
 // After every step by keyboard the focus must be on a control that can
 // still be used, or the student is left with nowhere to type.

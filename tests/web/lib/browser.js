@@ -41,7 +41,9 @@ const kChromiumArgs = [
     '--disable-dev-shm-usage',
 ];
 
-async function launchBrowser() {
+// `javaScript: false` starts a Firefox that runs no page script at all;
+// Chromium switches scripts off page by page (setJavaScriptEnabled).
+async function launchBrowser({ javaScript = true } = {}) {
     const name = browserName();
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), `thermal-quiz-${name}-`));
     const options = {
@@ -64,6 +66,7 @@ async function launchBrowser() {
             'network.captive-portal-service.enabled': false,
             'network.connectivity-service.enabled': false,
         };
+        if (!javaScript) options.extraPrefsFirefox['javascript.enabled'] = false;
     }
     const browser = await puppeteer.launch(options);
     const close = browser.close.bind(browser);

@@ -5,19 +5,11 @@
 
 const { byId, settle } = require('./browser');
 
-// The middle of a control in viewport pixels, after checking that a click
-// there lands on the control itself and not on something drawn over it.
-// No control ever moves, so each page measures each control once.
-const centres = new WeakMap();
-
+// The middle of a control in viewport pixels, after checking that the
+// student can see it there and that a click there lands on the control
+// itself and not on something drawn over it. Input events land in the
+// visual viewport, which a phone may have scrolled or zoomed.
 async function centreOf(page, id) {
-    if (!centres.has(page)) centres.set(page, new Map());
-    const known = centres.get(page);
-    if (!known.has(id)) known.set(id, await measureCentre(page, id));
-    return known.get(id);
-}
-
-async function measureCentre(page, id) {
     await byId(page, id);
     const spot = await page.evaluate((controlId) => {
         const element = document.getElementById(controlId);
@@ -25,14 +17,17 @@ async function measureCentre(page, id) {
         const x = box.left + box.width / 2;
         const y = box.top + box.height / 2;
         const hit = document.elementFromPoint(x, y);
-        const onTop = hit && (hit === element || element.contains(hit));
-        // Input events land in the visual viewport, which a phone may have
-        // scrolled or zoomed within the layout.
         const visual = window.visualViewport;
-        return { x: (x - visual.offsetLeft) * visual.scale, y: (y - visual.offsetTop) * visual.scale,
-            onTop, hit: hit ? hit.id || hit.tagName.toLowerCase() : 'nothing', size: box.width * box.height };
+        const seen = { x: (x - visual.offsetLeft) * visual.scale, y: (y - visual.offsetTop) * visual.scale };
+        return { ...seen, layout: { x, y }, view: { width: visual.width * visual.scale, height: visual.height * visual.scale },
+            onTop: hit && (hit === element || element.contains(hit)),
+            hit: hit ? hit.id || hit.tagName.toLowerCase() : 'nothing', size: box.width * box.height };
     }, id);
+    const r = (v) => Math.round(v);
     if (spot.size === 0) throw new Error(`#${id} is not shown, so it cannot be clicked`);
+    if (spot.x < 0 || spot.y < 0 || spot.x > spot.view.width || spot.y > spot.view.height) {
+        throw new Error(`the middle of #${id} (${r(spot.x)}, ${r(spot.y)}) lies outside the visible ${r(spot.view.width)} × ${r(spot.view.height)} of the page`);
+    }
     if (!spot.onTop) throw new Error(`the middle of #${id} is covered by ${spot.hit}`);
     return spot;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a student sees on the page at this moment, read in one go: which
 // buttons and options can be used, the marks' colours, the pictures shown and
-// the one on top, whether questions are on view, and what a screen reader was
-// last told.
+// the one on top, the question and answer texts, and what a screen reader
+// was last told.
 'use strict';
 
 const kColourNames = {
@@ -36,7 +36,7 @@ async function readInPage(pictureCentre) {
     for (const id of ['Command1', 'Command2', 'Command3']) {
         const button = byId(id);
         view.buttons[id] = state(button);
-        if (id === 'Command2' && view.buttons[id] !== 'hidden') view.command2Caption = button.textContent.trim();
+        if (id === 'Command2') view.command2Caption = button.textContent.trim();
     }
     for (let n = 1; n <= 7; n++) {
         const input = radio(`Option${n}`);
@@ -58,11 +58,7 @@ async function readInPage(pictureCentre) {
         stage.top + pictureCentre.y * scale);
     view.atPictureCentre = hit ? (hit.id || hit.tagName.toLowerCase()) : 'nothing';
 
-    const texts = [1, 2, 3, 4, 5].map((n) => byId(`Label${n}`).textContent.trim());
-    view.texts = texts.every((t) => t !== '') ? 'all filled'
-        : texts.every((t) => t === '') ? 'all empty'
-            : `Label${texts.findIndex((t) => t === '') + 1} empty, others not`;
-    view.textContents = texts;
+    view.texts = [1, 2, 3, 4, 5].map((n) => byId(`Label${n}`).textContent.trim());
 
     const news = document.getElementById('ScreenReaderNews');
     view.news = news ? news.textContent.trim() : null;

@@ -17,7 +17,7 @@ class RunSession {
         this.page = page;
         this.data = data;
         this.input = input;
-        this.model = new WindowModel();
+        this.model = new WindowModel(data.questions);
         this.afterStep = afterStep; // an extra check after every step
     }
 
@@ -35,7 +35,7 @@ class RunSession {
         if (this.failed) {
             await this.page.reload();
             await waitForPage(this.page);
-            this.model = new WindowModel();
+            this.model = new WindowModel(this.data.questions);
         }
         this.failed = true;
         await this.playFromStart(run);
@@ -88,7 +88,6 @@ function describeWholeRuns(data, input, viewport, browser, options = {}) {
         for (const level of [1, 2, 3]) {
             test(`level ${level}: every run of the shared rows, one after another`, async (t) => {
                 const page = await openPage(browser(), viewport);
-                if (options.checkPage) await options.checkPage(page);
                 const session = new RunSession(page, data, input, options);
                 for (const run of data.runs.filter((r) => r.level === level)) {
                     await t.test(`answers ${run.answers} (${run.verdicts}) earn ${run.markPicture}`,

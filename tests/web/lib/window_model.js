@@ -9,7 +9,9 @@ const kMarkColour = { '+': 'green', x: 'dark red' };
 const firstQuestionPicture = (level) => 5 + 10 * (level - 1);
 
 class WindowModel {
-    constructor() {
+    // `questions[level][n - 1]`: question n's text and its four answers.
+    constructor(questions) {
+        this.questions = questions;
         this.state = 'start';
         this.level = null; // the level option selected
         this.answer = null; // the answer letter selected
@@ -68,6 +70,12 @@ class WindowModel {
         });
     }
 
+    // Label1 to Label5: the question on view and its answers A to D.
+    questionTexts() {
+        const question = this.questions[this.level][this.counter - 1];
+        return [question.text, ...question.answers];
+    }
+
     // The same shape readStudentView gives, without its raw texts, news and
     // focus.
     expected() {
@@ -94,7 +102,7 @@ class WindowModel {
         }
         view.top = view.pictures[view.pictures.length - 1];
         view.atPictureCentre = view.top;
-        view.texts = s === 'question' ? 'all filled' : 'all empty';
+        view.texts = s === 'question' ? this.questionTexts() : ['', '', '', '', ''];
         return view;
     }
 }
@@ -103,7 +111,7 @@ class WindowModel {
 function comparable(view) {
     const { buttons, command2Caption, options, marks, pictures, top, atPictureCentre, texts } = view;
     const result = { buttons, options, marks, pictures, top, atPictureCentre, texts };
-    if (command2Caption !== undefined) result.command2Caption = command2Caption;
+    if (buttons.Command2 !== 'hidden') result.command2Caption = command2Caption;
     return result;
 }
 
