@@ -77,6 +77,17 @@ describe('screen readers', () => {
         await page.close();
     });
 
+    test('every picture\'s alt is its description', async () => {
+        const page = await openPage(browser, kDesktop);
+        const alts = await page.evaluate((count) => Array.from({ length: count }, (_, i) => {
+            const picture = document.getElementById(`Image${i + 1}`);
+            return [`Image${i + 1}`, picture ? picture.getAttribute('alt') : 'no such element'];
+        }), Object.keys(data.pictures).length);
+        assert.deepEqual(Object.fromEntries(alts),
+            Object.fromEntries(Object.values(data.pictures).map((p) => [p.name, p.alt])));
+        await page.close();
+    });
+
     test('the news region is polite and hidden from sight only', async () => {
         const page = await openPage(browser, kDesktop);
         const region = await page.evaluate(() => {

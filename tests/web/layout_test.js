@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { describe, before, after, test } = require('node:test');
 const { launchBrowser, openPage } = require('./lib/browser');
-const { misplacedControls, overflowingTexts } = require('./lib/measure');
+const { misplacedControls, overflowingTexts, wronglyStacked } = require('./lib/measure');
 const { kDesktop, kPhone } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 
@@ -25,16 +25,11 @@ describe('places', () => {
         });
     }
 
-    // Later in the page lies above: the table's rows run from the bottom of
-    // each container's stack to its top.
-    test('the controls of each container are stacked in the table\'s order', async () => {
+    // The table's rows run from the bottom of each container's stack to its
+    // top: of two overlapping controls the later one must be seen.
+    test('overlapping controls are stacked in the table\'s order', async () => {
         const page = await openPage(browser, kDesktop);
-        for (const container of ['Form1', 'Frame1', 'Frame2', 'Frame3']) {
-            const order = data.controls.filter((c) => c.container === container).map((c) => c.name);
-            const onPage = await page.evaluate((id, names) => [...document.getElementById(id).children]
-                .map((child) => child.id).filter((childId) => names.includes(childId)), container, order);
-            assert.deepEqual(onPage, order, `the order of the controls inside ${container}`);
-        }
+        assert.deepEqual(await wronglyStacked(page, data.controls), []);
         await page.close();
     });
 });

@@ -45,20 +45,41 @@ function accessibleControlsAsText(nodes) {
     return found;
 }
 
-// The news of one click: the new caption of «начать»/«ввод», the verdict a
-// mark has just taken, the picture that has come on top (not the title
-// picture) with its description. Empty when nothing of that changed.
+// A text ending as a sentence ends; a question keeps its question mark.
+const sentence = (text) => (/[.?!…]$/.test(text) ? text : `${text}.`);
+
+const isQuestionPicture = (name) => {
+    const number = Number(name.replace('Image', ''));
+    return number >= 5 && number <= 34;
+};
+
+// A picture's description without the name its `alt` begins with.
+function description(picture) {
+    const prefix = `${picture.accessibleName}. `;
+    return picture.alt.startsWith(prefix) ? picture.alt.slice(prefix.length) : picture.alt;
+}
+
+// The news of one click, in this order: the verdict a mark has just taken;
+// the question that has come up, under the number of its mark; the picture
+// that has come on top (not the title picture): a question's picture by its
+// description, any other by its whole `alt`. Empty when none of that
+// changed.
 function expectedNews(before, after, data) {
     const parts = [];
-    if (after.buttons.Command2 !== 'hidden' && after.command2Caption !== before.command2Caption) {
-        parts.push(`Кнопка «${after.command2Caption}».`);
-    }
     after.marks.forEach((colour, i) => {
         if (colour !== 'hidden' && colour !== 'unjudged' && colour !== before.marks[i]) {
             parts.push(`${markName(i + 1, colour)}.`);
         }
     });
-    if (after.top !== before.top && after.top !== 'Image1') parts.push(data.pictures[after.top].alt);
+    after.marks.forEach((colour, i) => {
+        if (colour !== 'hidden' && before.marks[i] === 'hidden' && after.texts[0] !== '') {
+            parts.push(`Вопрос ${i + 1}: ${sentence(after.texts[0])}`);
+        }
+    });
+    if (after.top !== before.top && after.top !== 'Image1') {
+        const picture = data.pictures[after.top];
+        parts.push(isQuestionPicture(after.top) ? `Рисунок: ${sentence(description(picture))}` : picture.alt);
+    }
     return parts.join(' ');
 }
 

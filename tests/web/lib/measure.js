@@ -73,6 +73,45 @@ function textFitsInPage() {
     return found;
 }
 
+// Runs in the page. For every two controls of one container whose places
+// overlap, the lower (earlier in the table) and the upper are shown alone
+// at the middle of their overlap, and the page is asked which one a click
+// there meets: it must be the upper one. Shown and hidden states are put
+// back afterwards.
+function stackingInPage(rows) {
+    const stageBox = document.getElementById('Form1').getBoundingClientRect();
+    const scale = stageBox.width / 800;
+    const wrong = [];
+    const elements = rows.map((row) => document.getElementById(row.name));
+    const wasHidden = elements.map((element) => element && element.hidden);
+    for (let upper = 0; upper < rows.length; upper++) {
+        for (let lower = 0; lower < upper; lower++) {
+            const a = rows[lower];
+            const b = rows[upper];
+            if (a.container !== b.container || !elements[lower] || !elements[upper]) continue;
+            const left = Math.max(a.x, b.x);
+            const right = Math.min(a.x + a.width, b.x + b.width);
+            const top = Math.max(a.y, b.y);
+            const bottom = Math.min(a.y + a.height, b.y + b.height);
+            if (right <= left || bottom <= top) continue;
+            const covering = rows.map((row, i) => i).filter((i) => rows[i].container === a.container
+                && rows[i].x <= (left + right) / 2 && rows[i].x + rows[i].width >= (left + right) / 2
+                && rows[i].y <= (top + bottom) / 2 && rows[i].y + rows[i].height >= (top + bottom) / 2);
+            for (const i of covering) if (elements[i]) elements[i].hidden = i !== lower && i !== upper;
+            const origin = document.getElementById(a.container).getBoundingClientRect();
+            const hit = document.elementFromPoint(origin.left + ((left + right) / 2) * scale,
+                origin.top + ((top + bottom) / 2) * scale);
+            const onTop = hit && rows.find((row) => {
+                const element = document.getElementById(row.name);
+                return element === hit || element.contains(hit);
+            });
+            if (!onTop || onTop.name !== b.name) wrong.push(`${b.name} over ${a.name}: ${onTop ? onTop.name : hit ? hit.tagName : 'nothing'} is on top`);
+            covering.forEach((i) => { if (elements[i]) elements[i].hidden = wasHidden[i]; });
+        }
+    }
+    return wrong;
+}
+
 // The places that differ from the table by more than half a pixel, one line
 // each, and the stage's scale and offset against what fits the viewport.
 async function misplacedControls(page, rows, viewport) {
@@ -115,4 +154,9 @@ async function overflowingTexts(page, where) {
         + `(sticks out ${t.overhang.toFixed(1)} px; scroll size ${t.scrollSize})`);
 }
 
-module.exports = { misplacedControls, overflowingTexts };
+// One line for every pair of overlapping controls stacked the wrong way.
+async function wronglyStacked(page, rows) {
+    return page.evaluate(stackingInPage, rows);
+}
+
+module.exports = { misplacedControls, overflowingTexts, wronglyStacked };
