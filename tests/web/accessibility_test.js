@@ -111,19 +111,28 @@ describe('screen readers', () => {
 // every script but its own, so the rules are evaluated as a DevTools
 // expression, which the policy does not govern.
 const kAxeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-const kAxeSteps = ['at the start of the run', 'after «начать»', 'after «ввод» on question 10', 'after «оценка»'];
+const kAxeSteps = ['at the start of the run', 'after choosing level', 'after «начать»', 'after «ввод» on question 10',
+    'after «оценка»'];
 
-test('axe-core finds no violations at the start, on a question, at the end and after grading', async () => {
+test('axe-core finds no violations at the start, with a level chosen, on a question, at the end and after grading', async () => {
     const page = await openPage(browser, kDesktop);
     const violations = [];
     let checked = 0;
     await playWithCheck(page, async (_view, step) => {
-        if (!kAxeSteps.some((s) => step.endsWith(s))) return;
+        if (!kAxeSteps.some((s) => step.includes(s))) return;
         checked += 1;
         if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.evaluate(kAxeSource);
         const found = await page.evaluate(async () => {
             const result = await window.axe.run(document, { resultTypes: ['violations'] });
-            return result.violations.map((v) => `${v.id} (${v.impact}): ${v.help}; at ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+            // Where a check measured something (a contrast), what it found.
+            const detail = (node) => {
+                const data = (node.any[0] || node.all[0] || {}).data;
+                return data && data.contrastRatio
+                    ? ` (${data.fgColor} on ${data.bgColor}, ${data.fontSize} ${data.fontWeight}: ${data.contrastRatio}:1, needs ${data.expectedContrastRatio})`
+                    : '';
+            };
+            return result.violations.map((v) => `${v.id} (${v.impact}): ${v.help}; at ${v.nodes
+                .map((n) => n.target.join(' ') + detail(n)).join(', ')}`);
         });
         violations.push(...found.map((v) => `${step}: ${v}`));
     });

@@ -19,7 +19,7 @@ async function centreOf(page, id) {
         const hit = document.elementFromPoint(x, y);
         const visual = window.visualViewport;
         const seen = { x: (x - visual.offsetLeft) * visual.scale, y: (y - visual.offsetTop) * visual.scale };
-        return { ...seen, layout: { x, y }, view: { width: visual.width * visual.scale, height: visual.height * visual.scale },
+        return { ...seen, view: { width: visual.width * visual.scale, height: visual.height * visual.scale },
             onTop: hit && (hit === element || element.contains(hit)),
             hit: hit ? hit.id || hit.tagName.toLowerCase() : 'nothing', size: box.width * box.height };
     }, id);

@@ -4,7 +4,8 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { waitForPage } = require('./browser');
+const { describe, test } = require('node:test');
+const { openPage, waitForPage } = require('./browser');
 const { readStudentView } = require('./student_view');
 const { WindowModel, comparable } = require('./window_model');
 
@@ -77,13 +78,9 @@ class RunSession {
     }
 }
 
-
-
 // The cases of one input method: per level, one page playing every shared
 // row of that level in turn. `browser()` gives the browser of the file.
 function describeWholeRuns(data, input, viewport, browser, options = {}) {
-    const { describe, test } = require('node:test');
-    const { openPage } = require('./browser');
     describe(`whole runs by ${input.name}`, () => {
         for (const level of [1, 2, 3]) {
             test(`level ${level}: every run of the shared rows, one after another`, async (t) => {
