@@ -50,4 +50,4 @@ fi
 
 # One test file at a time: each starts a browser of its own, and the
 # machine's cores are shared.
-exec node --test --test-concurrency=1 --test-timeout=600000 --test-reporter=spec ./*_test.js
+exec node --test --test-concurrency=1 --test-timeout=600000 --test-reporter=tap ./*_test.js
