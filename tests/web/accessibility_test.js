@@ -61,11 +61,14 @@ describe('screen readers', () => {
             await page.close();
         });
 
-    // A click with nothing new to tell leaves the region as it was.
-    test('the news told after every click', async () => {
+    // A click with nothing new to tell leaves the region as it was. Of the
+    // pictures shown, all but the one on top are hidden from screen readers
+    // (in Firefox, whose tree cannot be read here, this is all there is).
+    test('the news told after every click; the pictures beneath the top one aria-hidden', async () => {
         const page = await openPage(browser, kDesktop);
         let previous = null;
         await playWithCheck(page, (view, step) => {
+            assert.deepEqual(view.picturesNotAriaHidden, [view.top], `${step}: the pictures shown and not aria-hidden`);
             if (previous) {
                 const news = expectedNews(previous, view, data);
                 assert.equal(view.news, news || previous.news, `${step}: the news in #ScreenReaderNews`);

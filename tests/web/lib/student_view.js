@@ -51,6 +51,7 @@ async function readInPage(pictureCentre) {
         if (shown(byId(`Image${n}`))) view.pictures.push(`Image${n}`);
     }
     view.top = view.pictures[view.pictures.length - 1] ?? 'none';
+    view.picturesNotAriaHidden = view.pictures.filter((id) => byId(id).getAttribute('aria-hidden') !== 'true');
 
     const stage = byId('Form1').getBoundingClientRect();
     const scale = stage.width / 800;
