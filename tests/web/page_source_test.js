@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's own scripts and its Content-Security-Policy, read from the
-// file: every inline script within ECMAScript 2022, and a policy that
-// forbids every load from elsewhere and lets only the page's own script and
-// style run.
+// The page read as a file: its character set declared where browsers look
+// for it, every inline script within ECMAScript 2022, and a
+// Content-Security-Policy that forbids every load from elsewhere and lets
+// only the page's own script and style run.
 //
 // ECMAScript 2022 is the newest edition that both oldest browsers the page
 // must run in, Chrome 109 and Firefox 115, implement in full, syntax and
@@ -28,6 +28,14 @@ const kEcmaScriptVersion = 'es2022';
 const kEsCheck = path.join(path.dirname(require.resolve('es-check')), 'cli', 'index.js');
 
 const page = readPage(pagePath());
+
+// A browser looks for the declaration in the first 1024 bytes; opened from
+// a file, with no server to name the encoding, the Russian texts depend on
+// it.
+test('the page declares UTF-8 in its first 1024 bytes', () => {
+    const start = fs.readFileSync(pagePath()).subarray(0, 1024).toString('latin1');
+    assert.match(start, /<meta\s+charset\s*=\s*["']?utf-8["']?\s*\/?>/i);
+});
 
 test('the page runs no script from a file of its own', () => {
     assert.deepEqual(page.scripts.filter((s) => s.src !== undefined).map((s) => s.src), []);
