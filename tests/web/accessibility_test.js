@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader finds and hears, through two runs one after the
+// other: every control's role, name and state, exactly one picture exposed
+// (the one on top, with its description), the reading order, the news told
+// after each click, and no violation axe-core knows of.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const { describe, before, after, test } = require('node:test');
+const { isChromium, launchBrowser, openPage } = require('./lib/browser');
+const { accessibleControls } = require('./lib/ax_tree');
+const { expectedAccessibleControls, accessibleControlsAsText, expectedNews } = require('./lib/expected_speech');
+const { kInputMethods } = require('./lib/input_methods');
+const { kDesktop } = require('./lib/viewports');
+const { loadTestData } = require('./lib/test_data');
+const { RunSession } = require('./lib/whole_run');
+
+const data = loadTestData();
+const names = data.controls.map((c) => c.name);
+
+// A level-1 run with both verdicts, then a level-3 run: both words of the
+// marks, a new run after grading, and a higher mark.
+const kRuns = [
+    data.runs.find((r) => r.level === 1 && r.verdicts.includes('+') && r.verdicts.includes('x')),
+    data.runs.find((r) => r.level === 3),
+];
+
+// Chromium gives its accessibility tree over the DevTools protocol; Firefox
+// driven over WebDriver BiDi has no such command.
+const chromiumOnly = isChromium() ? {} : { skip: 'Firefox gives no accessibility tree over WebDriver BiDi' };
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+async function playWithCheck(page, check) {
+    const session = new RunSession(page, data, kInputMethods.mouse, { afterStep: check });
+    for (const run of kRuns) await session.play(run);
+}
+
+// The controls read in an order the window's reading order allows.
+function assertReadingOrder(reading, step) {
+    const positions = reading.map((control) => data.readingOrder.indexOf(control));
+    const unknown = reading.filter((_, i) => positions[i] < 0);
+    assert.deepEqual(unknown, [], `${step}: read, though not in the reading order`);
+    const outOfOrder = reading.filter((_, i) => i > 0 && positions[i] < positions[i - 1]);
+    assert.deepEqual(outOfOrder, [], `${step}: read too late in ${reading.join(', ')}`);
+}
+
+describe('screen readers', () => {
+    test('every control\'s role, name and state, the one picture on top, the reading order, at every step',
+        chromiumOnly, async () => {
+            const page = await openPage(browser, kDesktop);
+            await playWithCheck(page, async (view, step) => {
+                const { controls, reading } = await accessibleControls(page, names);
+                assert.deepEqual(accessibleControlsAsText(controls), expectedAccessibleControls(view, data),
+                    `${step}: what a screen reader finds`);
+                assertReadingOrder(reading, step);
+            });
+            await page.close();
+        });
+
+    // A click with nothing new to tell leaves the region as it was. Of the
+    // pictures shown, all but the one on top are hidden from screen readers
+    // (in Firefox, whose tree cannot be read here, this is all there is).
+    test('the news told after every click; the pictures beneath the top one aria-hidden', async () => {
+        const page = await openPage(browser, kDesktop);
+        let previous = null;
+        await playWithCheck(page, (view, step) => {
+            assert.deepEqual(view.picturesNotAriaHidden, [view.top], `${step}: the pictures shown and not aria-hidden`);
+            if (previous) {
+                const news = expectedNews(previous, view, data);
+                assert.equal(view.news, news || previous.news, `${step}: the news in #ScreenReaderNews`);
+            } else {
+                assert.notEqual(view.news, null, 'the page has no element with id "ScreenReaderNews"');
+            }
+            previous = view;
+        });
+        await page.close();
+    });
+
+    test('every picture\'s alt is its description', async () => {
+        const page = await openPage(browser, kDesktop);
+        const alts = await page.evaluate((count) => Array.from({ length: count }, (_, i) => {
+            const picture = document.getElementById(`Image${i + 1}`);
+            return [`Image${i + 1}`, picture ? picture.getAttribute('alt') : 'no such element'];
+        }), Object.keys(data.pictures).length);
+        assert.deepEqual(Object.fromEntries(alts),
+            Object.fromEntries(Object.values(data.pictures).map((p) => [p.name, p.alt])));
+        await page.close();
+    });
+
+    test('the news region is polite and hidden from sight only', async () => {
+        const page = await openPage(browser, kDesktop);
+        const region = await page.evaluate(() => {
+            const element = document.getElementById('ScreenReaderNews');
+            if (!element) return null;
+            const box = element.getBoundingClientRect();
+            return { live: element.getAttribute('aria-live'), hidden: element.hidden,
+                ariaHidden: element.getAttribute('aria-hidden'), display: getComputedStyle(element).display,
+                area: box.width * box.height };
+        });
+        assert.ok(region, 'the page has no element with id "ScreenReaderNews"');
+        assert.equal(region.live, 'polite');
+        assert.ok(!region.hidden && region.ariaHidden !== 'true' && region.display !== 'none',
+            'a screen reader must be able to read the region');
+        assert.ok(region.area <= 1, `the region must not be seen; it takes ${region.area} square pixels`);
+        await page.close();
+    });
+});
+
+// axe-core runs inside the page. The page's Content-Security-Policy forbids
+// every script but its own, so the rules are evaluated as a DevTools
+// expression, which the policy does not govern.
+const kAxeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const kAxeSteps = ['at the start of the run', 'after choosing level', 'after «начать»', 'after «ввод» on question 10',
+    'after «оценка»'];
+
+test('axe-core finds no violations at the start, with a level chosen, on a question, at the end and after grading', async () => {
+    const page = await openPage(browser, kDesktop);
+    const violations = [];
+    let checked = 0;
+    await playWithCheck(page, async (_view, step) => {
+        if (!kAxeSteps.some((s) => step.includes(s))) return;
+        checked += 1;
+        if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.evaluate(kAxeSource);
+        const found = await page.evaluate(async () => {
+            const result = await window.axe.run(document, { resultTypes: ['violations'] });
+            // Where a check measured something (a contrast), what it found.
+            const detail = (node) => {
+                const data = (node.any[0] || node.all[0] || {}).data;
+                return data && data.contrastRatio
+                    ? ` (${data.fgColor} on ${data.bgColor}, ${data.fontSize} ${data.fontWeight}: ${data.contrastRatio}:1, needs ${data.expectedContrastRatio})`
+                    : '';
+            };
+            return result.violations.map((v) => `${v.id} (${v.impact}): ${v.help}; at ${v.nodes
+                .map((n) => n.target.join(' ') + detail(n)).join(', ')}`);
+        });
+        violations.push(...found.map((v) => `${step}: ${v}`));
+    });
+    assert.equal(checked, kAxeSteps.length * kRuns.length, 'axe ran at every step it was meant to');
+    assert.deepEqual(violations, []);
+    await page.close();
+});

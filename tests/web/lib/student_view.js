@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a student sees on the page at this moment, read in one go: which
+// buttons and options can be used, the marks' colours, the pictures shown and
+// the one on top, the question and answer texts, and what a screen reader
+// was last told.
+'use strict';
+
+const kColourNames = {
+    'rgb(0, 128, 0)': 'green',
+    'rgb(192, 0, 0)': 'dark red',
+    'rgb(213, 214, 223)': 'unjudged',
+};
+
+// Runs in the page, once it has drawn what the last input changed.
+// `pictureCentre` is the middle of the picture box in the stage's own pixels.
+async function readInPage(pictureCentre) {
+    await new Promise((resolve) => { requestAnimationFrame(() => setTimeout(resolve, 0)); });
+    const byId = (id) => {
+        const element = document.getElementById(id);
+        if (!element) throw new Error(`the page has no element with id "${id}"`);
+        return element;
+    };
+    const shown = (element) => element.getClientRects().length > 0
+        && getComputedStyle(element).visibility === 'visible';
+    const state = (element, control = element) => {
+        if (!shown(element)) return 'hidden';
+        return control.matches(':disabled') ? 'disabled' : 'enabled';
+    };
+    const radio = (id) => {
+        const input = byId(id).querySelector('input[type="radio"]');
+        if (!input) throw new Error(`#${id} holds no radio button`);
+        return input;
+    };
+
+    const view = { buttons: {}, options: {}, marks: [], pictures: [] };
+    for (const id of ['Command1', 'Command2', 'Command3']) {
+        const button = byId(id);
+        view.buttons[id] = state(button);
+        if (id === 'Command2') view.command2Caption = button.textContent.trim();
+    }
+    for (let n = 1; n <= 7; n++) {
+        const input = radio(`Option${n}`);
+        const condition = state(byId(`Option${n}`), input);
+        view.options[`Option${n}`] = input.checked ? `${condition}, selected` : condition;
+    }
+    for (let k = 1; k <= 10; k++) {
+        const mark = byId(`Label${5 + k}`);
+        view.marks.push(shown(mark) ? getComputedStyle(mark).backgroundColor : 'hidden');
+    }
+    for (let n = 1; n <= 39; n++) {
+        if (shown(byId(`Image${n}`))) view.pictures.push(`Image${n}`);
+    }
+    view.top = view.pictures[view.pictures.length - 1] ?? 'none';
+    view.picturesNotAriaHidden = view.pictures.filter((id) => byId(id).getAttribute('aria-hidden') !== 'true');
+
+    const stage = byId('Form1').getBoundingClientRect();
+    const scale = stage.width / 800;
+    const hit = document.elementFromPoint(stage.left + pictureCentre.x * scale,
+        stage.top + pictureCentre.y * scale);
+    view.atPictureCentre = hit ? (hit.id || hit.tagName.toLowerCase()) : 'nothing';
+
+    view.texts = [1, 2, 3, 4, 5].map((n) => byId(`Label${n}`).textContent.trim());
+
+    const news = document.getElementById('ScreenReaderNews');
+    view.news = news ? news.textContent.trim() : null;
+    const focused = document.activeElement;
+    view.focus = !focused || focused === document.body ? 'body'
+        : focused.id || (focused.closest('[id]') ? focused.closest('[id]').id : focused.tagName);
+    return view;
+}
+
+// The view with the marks' colours named.
+async function readStudentView(page, data) {
+    const box = data.controls.find((c) => c.name === 'Image1');
+    const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    const view = await page.evaluate(readInPage, centre);
+    view.marks = view.marks.map((colour) => kColourNames[colour] ?? colour);
+    return view;
+}
+
+module.exports = { readStudentView };

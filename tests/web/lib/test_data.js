@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one place the web tests take their facts from: every control's place
+// and caption, the questions, each picture's name and description, the
+// answer key and the whole-run rows. The web build's `web_test_data.js`
+// prints them, as JSON, from the same sources the page is built from.
+'use strict';
+
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+
+// WEB_TEST_DATA names the program; without it, it is looked for where the
+// web build puts it beside the page: <build>/web/thermal-quiz.html and
+// <build>/tests/web/web_test_data.js.
+function findDataProgram(pagePath) {
+    if (process.env.WEB_TEST_DATA) return process.env.WEB_TEST_DATA;
+    if (!pagePath) throw new Error('PAGE must name the thermal-quiz.html to test (or WEB_TEST_DATA its data program)');
+    const pageDir = path.dirname(path.resolve(pagePath));
+    const candidates = [pageDir, path.dirname(pageDir), path.join(path.dirname(pageDir), 'tests', 'web')]
+        .map((dir) => path.join(dir, 'web_test_data.js'));
+    const found = candidates.find((candidate) => fs.existsSync(candidate));
+    if (!found) {
+        throw new Error(`no web_test_data.js: set WEB_TEST_DATA, or build it beside the page (looked at ${candidates.join(', ')})`);
+    }
+    return found;
+}
+
+function need(raw, field, origin) {
+    if (raw[field] === undefined) throw new Error(`${origin} prints no "${field}"`);
+    return raw[field];
+}
+
+// A wrong row would make every browser fail alike, or pass alike: the rows
+// are checked against the key and the grading rules before any test uses
+// them.
+function checkRuns(data) {
+    const marks = { 1: [[0, 7, 35], [8, 10, 36]], 2: [[0, 4, 35], [5, 7, 36], [8, 10, 37]],
+        3: [[0, 3, 35], [4, 6, 36], [7, 8, 37], [9, 10, 38]] };
+    for (const run of data.runs) {
+        const key = data.key[run.level - 1];
+        const verdicts = [...run.answers].map((letter, i) => (letter === key[i] ? '+' : 'x')).join('');
+        if (verdicts !== run.verdicts) {
+            throw new Error(`${data.origin}: level ${run.level} answers ${run.answers} give ${verdicts}, the row says ${run.verdicts}`);
+        }
+        const score = [...verdicts].filter((v) => v === '+').length;
+        const [, , picture] = marks[run.level].find(([low, high]) => score >= low && score <= high);
+        if (run.markPicture !== `Image${picture}`) {
+            throw new Error(`${data.origin}: level ${run.level} with ${score} right earns Image${picture}, the row says ${run.markPicture}`);
+        }
+    }
+}
+
+function readData(program) {
+    const raw = JSON.parse(execFileSync(process.execPath, [program], { encoding: 'utf8' }));
+    const data = {
+        origin: program,
+        title: need(raw, 'title', program),
+        controls: need(raw, 'controls', program),
+        focusOrder: need(raw, 'focusOrder', program),
+        readingOrder: need(raw, 'readingOrder', program),
+        key: need(raw, 'key', program),
+        runs: need(raw, 'wholeRuns', program),
+        // Per picture: the name a screen reader gives it and its whole
+        // description, the `alt` of its element.
+        pictures: Object.fromEntries(need(raw, 'pictures', program).map((p) => [p.name, p])),
+    };
+    // Question n of level l is questions[l][n - 1].
+    data.questions = { 1: [], 2: [], 3: [] };
+    for (const q of need(raw, 'questions', program)) data.questions[q.level][q.number - 1] = q;
+    checkRuns(data);
+    return data;
+}
+
+let cached = null;
+
+function loadTestData(pagePath = process.env.PAGE) {
+    if (!cached) cached = readData(findDataProgram(pagePath));
+    return cached;
+}
+
+module.exports = { loadTestData };

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plays whole test runs with one input method and checks, after every step,
+// what the student sees against the window model.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { describe, test } = require('node:test');
+const { openPage, waitForPage } = require('./browser');
+const { readStudentView } = require('./student_view');
+const { WindowModel, comparable } = require('./window_model');
+
+const kLetterOption = { A: 'Option4', B: 'Option5', C: 'Option6', D: 'Option7' };
+
+// One page, any number of runs in a row on it, as a student plays again and
+// again: the model carries the selections over from one run to the next.
+class RunSession {
+    constructor(page, data, input, { afterStep } = {}) {
+        this.page = page;
+        this.data = data;
+        this.input = input;
+        this.model = new WindowModel(data.questions);
+        this.afterStep = afterStep; // an extra check after every step
+    }
+
+    async check(step) {
+        const view = await readStudentView(this.page, this.data);
+        assert.deepEqual(comparable(view), this.model.expected(),
+            `${this.input.name}, ${step}: the page shows other than it must`);
+        if (this.afterStep) await this.afterStep(view, step);
+        return view;
+    }
+
+    // A run that failed leaves the page somewhere in between: the next one
+    // starts on the page loaded afresh.
+    async play(run) {
+        if (this.failed) {
+            await this.page.reload();
+            await waitForPage(this.page);
+            this.model = new WindowModel(this.data.questions);
+        }
+        this.failed = true;
+        await this.playFromStart(run);
+        this.failed = false;
+    }
+
+    async playFromStart(run) {
+        const { page, input, model } = this;
+        const label = `level ${run.level}, answers ${run.answers}`;
+        await this.check(`${label}, at the start of the run`);
+
+        await input.press(page, 'Command3');
+        model.ok();
+        await this.check(`${label}, after «Ok»`);
+
+        await input.choose(page, `Option${run.level}`);
+        model.chooseLevel(run.level);
+        await this.check(`${label}, after choosing level ${run.level}`);
+
+        await input.press(page, 'Command2');
+        model.press(run);
+        await this.check(`${label}, after «начать»`);
+
+        for (let question = 1; question <= 10; question++) {
+            const letter = run.answers[question - 1];
+            await input.choose(page, kLetterOption[letter]);
+            model.chooseAnswer(letter);
+            await this.check(`${label}, after choosing ${letter} on question ${question}`);
+
+            await input.press(page, 'Command2');
+            model.press(run);
+            await this.check(`${label}, after «ввод» on question ${question}`);
+        }
+
+        await input.press(page, 'Command1');
+        model.grade();
+        const graded = await this.check(`${label}, after «оценка»`);
+        assert.equal(graded.top, run.markPicture, `${label}: the mark picture on top`);
+    }
+}
+
+// The cases of one input method: per level, one page playing the shared
+// rows of that level in turn, all of them or only the first `runsPerLevel`.
+// `browser()` gives the browser of the file.
+function describeWholeRuns(data, input, viewport, browser, options = {}) {
+    const { runsPerLevel = Infinity } = options;
+    const which = runsPerLevel === Infinity ? 'every run' : `the first ${runsPerLevel} runs`;
+    describe(`whole runs by ${input.name}`, () => {
+        for (const level of [1, 2, 3]) {
+            test(`level ${level}: ${which} of the shared rows, one after another`, async (t) => {
+                const page = await openPage(browser(), viewport);
+                const session = new RunSession(page, data, input, options);
+                for (const run of data.runs.filter((r) => r.level === level).slice(0, runsPerLevel)) {
+                    await t.test(`answers ${run.answers} (${run.verdicts}) earn ${run.markPicture}`,
+                        () => session.play(run));
+                }
+                await page.close();
+            });
+        }
+    });
+}
+
+module.exports = { RunSession, describeWholeRuns };

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the web page's tests in one browser:
+#   tests/web/run.sh BROWSER PAGE [DATA]
+# BROWSER is chromium or firefox (Debian's /usr/bin/chromium or
+# /usr/bin/firefox-esr), PAGE the built thermal-quiz.html, DATA the web
+# build's web_test_data.js (found beside the page when not given).
+# The Node packages are installed from package-lock.json when they are
+# missing or older than the lock file; no browser is ever downloaded.
+set -euo pipefail
+
+if [ $# -lt 2 ] || [ $# -gt 3 ]; then
+    echo "usage: $0 chromium|firefox PAGE [DATA]" >&2
+    exit 2
+fi
+browser=$1
+page=$2
+case $browser in
+    chromium | firefox | firefox-esr) ;;
+    *)
+        echo "$0: the browser is chromium or firefox, not '$browser'" >&2
+        exit 2
+        ;;
+esac
+if [ ! -f "$page" ]; then
+    echo "$0: no page at $page" >&2
+    exit 2
+fi
+
+here=$(cd "$(dirname "$0")" && pwd)
+cd "$here"
+
+# Two runs at once (one per browser under ctest -j) share node_modules: the
+# first installs while the second waits for it.
+(
+    flock 9
+    if [ ! -f node_modules/.package-lock.json ] ||
+        [ package-lock.json -nt node_modules/.package-lock.json ]; then
+        PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+    fi
+) 9>"$here/.npm-install.lock"
+
+BROWSER=$browser
+PAGE=$(cd "$(dirname "$page")" && pwd)/$(basename "$page")
+export BROWSER PAGE
+if [ $# -eq 3 ]; then
+    WEB_TEST_DATA=$3
+    export WEB_TEST_DATA
+fi
+
+# One test file at a time: each starts a browser of its own, and the
+# machine's cores are shared.
+exec node --test --test-concurrency=1 --test-timeout=600000 --test-reporter=tap ./*_test.js
