@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace quiz::web {
 
@@ -109,6 +110,21 @@ EM_BOOL onClick(int, const EmscriptenMouseEvent *, void *handler)
     return EM_FALSE;
 }
 
+// Space on the level already chosen chooses it again, as on the desktop:
+// some browsers click a checked radio button on Space, others do not.
+EM_BOOL onLevelKey(int, const EmscriptenKeyboardEvent *event, void *handler)
+{
+    if (std::string_view(event->key) != " ")
+        return EM_FALSE;
+    val input =
+        val::global("document")
+            .call<val>("querySelector", std::string(static_cast<const Handler *>(handler)->target));
+    if (!input["checked"].as<bool>())
+        return EM_FALSE;
+    input.call<void>("click");
+    return EM_TRUE; // the browser's own click, where it makes one, is not made
+}
+
 EM_BOOL onResize(int, const EmscriptenUiEvent *, void *)
 {
     theWindow().fitToViewport();
@@ -124,9 +140,12 @@ int main() // NOLINT(bugprone-exception-escape)
 {
     using namespace quiz::web;
     theWindow();
-    for (const Handler &handler : kHandlers)
-        emscripten_set_click_callback(handler.target, const_cast<Handler *>(&handler), EM_FALSE,
-                                      onClick);
+    for (const Handler &handler : kHandlers) {
+        auto *data = const_cast<Handler *>(&handler);
+        emscripten_set_click_callback(handler.target, data, EM_FALSE, onClick);
+        if (std::string_view(handler.target).starts_with("#Option"))
+            emscripten_set_keydown_callback(handler.target, data, EM_FALSE, onLevelKey);
+    }
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
     return 0;
 }
