@@ -78,7 +78,8 @@ set(CPACK_RPM_USER_FILELIST
 # Folders that belong to the system, not to this package.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/share/applications /usr/share/metainfo /usr/share/licenses
-    /usr/share/man /usr/share/man/man1 /usr/share/icons /usr/share/icons/hicolor)
+    /usr/share/man /usr/share/man/man1 /usr/share/man/ru /usr/share/man/ru/man1
+    /usr/share/icons /usr/share/icons/hicolor)
 foreach(size 16x16 24x24 32x32 48x48 64x64 128x128 256x256 scalable)
     list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
          /usr/share/icons/hicolor/${size} /usr/share/icons/hicolor/${size}/apps)

@@ -20,6 +20,7 @@ expected=(
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
     usr/share/man/man1/thermal-quiz.1.gz
+    usr/share/man/ru/man1/thermal-quiz.1.gz
     "$doc/NOTICES.txt"
 )
 for size in 16 24 32 48 64 128 256; do
@@ -101,8 +102,20 @@ dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does no
     || fail "the RPM changelog does not start with $version"
 release="$(grep -o -m 1 '<release version="[^"]*" date="[0-9-]*"' "$work/deb/usr/share/metainfo/$id.metainfo.xml")"
 [[ "$release" == "<release version=\"$version\" date=\""* ]] || fail "the newest AppStream release is not $version: $release"
-grep -q "^\.TH THERMAL-QUIZ 1 \"[0-9-]*\" \"thermal-quiz $version\"" <(zcat "$work/deb/usr/share/man/man1/thermal-quiz.1.gz") \
-    || fail "the manual page is not of version $version"
+for page in man/man1 man/ru/man1; do
+    for root in "$work/deb" "$work/rpm"; do
+        grep -q "^\.TH THERMAL-QUIZ 1 \"[0-9-]*\" \"thermal-quiz $version\"" \
+            <(zcat "$root/usr/share/$page/thermal-quiz.1.gz") \
+            || fail "$root: the manual page in $page is not of version $version"
+    done
+done
+# The Russian page is Russian: its sections have Russian names, and man
+# finds its one-line description for apropos and whatis.
+zcat "$work/deb/usr/share/man/ru/man1/thermal-quiz.1.gz" | grep -qx '\.SH ОПИСАНИЕ' \
+    || fail "the Russian manual page has no section ОПИСАНИЕ"
+[ "$(lexgrog "$work/deb/usr/share/man/ru/man1/thermal-quiz.1.gz" 2>&1)" = \
+  "$work/deb/usr/share/man/ru/man1/thermal-quiz.1.gz: \"thermal-quiz - тест по физике для школьников: тепловые явления\"" ] \
+    || fail "man does not find the Russian manual page's name: $(lexgrog "$work/deb/usr/share/man/ru/man1/thermal-quiz.1.gz" 2>&1)"
 
 # --- the binary: stripped, hardened ----------------------------------------
 for root in "$work/deb" "$work/rpm"; do
