@@ -32,27 +32,20 @@ async function centreOf(page, id) {
     return spot;
 }
 
-const mouse = {
-    name: 'mouse',
+// A pointer presses a control and chooses an option alike: at its middle.
+const pointer = (name, pressAt) => ({
+    name,
     async press(page, id) {
         const { x, y } = await centreOf(page, id);
-        await page.mouse.click(x, y);
+        await pressAt(page, x, y);
     },
     async choose(page, id) {
         await this.press(page, id);
     },
-};
+});
 
-const touch = {
-    name: 'touch',
-    async press(page, id) {
-        const { x, y } = await centreOf(page, id);
-        await page.touchscreen.tap(x, y);
-    },
-    async choose(page, id) {
-        await this.press(page, id);
-    },
-};
+const mouse = pointer('mouse', (page, x, y) => page.mouse.click(x, y));
+const touch = pointer('touch', (page, x, y) => page.touchscreen.tap(x, y));
 
 // The keyboard reaches a control by Tab, or by Shift+Tab when it lies before
 // the focus, as a student would; a radio group is entered once and then
