@@ -15,10 +15,43 @@ std::string cssColor(Color bgr)
            std::to_string((bgr >> 16) & 0xFF) + ")";
 }
 
+namespace {
+
+bool isPicture(Control control)
+{
+    return control >= Control::Image1 && control <= Control::Image39;
+}
+
+// Gives a picture its JPEG, which the page carries as a data block of its
+// own ("Image5-data"), the first time it is shown: the page starts without
+// decoding the 38 pictures no one sees yet.
+void loadPicture(val picture)
+{
+    if (!picture["src"].as<std::string>().empty())
+        return;
+    val block = val::global("document")
+                    .call<val>("getElementById", picture["id"].as<std::string>() + "-data");
+    picture.set("src", val("data:image/jpeg;base64,").call<val>("concat", block["textContent"]));
+    block.call<void>("remove");
+}
+
+} // namespace
+
 void DomControls::setVisible(Control control, bool visible)
 {
     val box = elements(control).box;
     box.set("hidden", !visible);
+    if (visible && isPicture(control))
+        loadPicture(box);
+}
+
+void DomControls::loadShownPictures() const
+{
+    for (int n = 1; n <= 39; ++n) {
+        const val picture = elements(image(n)).box;
+        if (!picture["hidden"].as<bool>())
+            loadPicture(picture);
+    }
 }
 
 void DomControls::setEnabled(Control control, bool enabled)

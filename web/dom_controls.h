@@ -38,6 +38,9 @@ public:
     void setBackColor(Control control, Color color) override;
     bool value(Control option) const override;
 
+    // Loads the pictures shown from the start, which no operation shows.
+    void loadShownPictures() const;
+
 private:
     std::vector<ControlElements> elements_;
 };

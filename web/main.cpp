@@ -28,6 +28,7 @@ public:
     {
         createControls(dom_);
         run_.onLoad();
+        dom_.loadShownPictures();
         exposePictureOnTop(dom_, tracked_.state().pictureOnTop());
         fitToViewport();
     }

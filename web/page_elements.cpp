@@ -31,16 +31,6 @@ int pictureNumber(Control picture)
     return static_cast<int>(picture) - static_cast<int>(Control::Image1) + 1;
 }
 
-// The picture's JPEG, which the page carries as a data block of its own
-// ("Image5-data"), as the address the image element shows.
-val pictureSource(const std::string &name)
-{
-    val block = document().call<val>("getElementById", name + "-data");
-    val source = val("data:image/jpeg;base64,").call<val>("concat", block["textContent"]);
-    block.call<void>("remove");
-    return source;
-}
-
 ControlElements createElements(const ControlPlace &place, const std::string &name)
 {
     ControlElements made;
@@ -73,8 +63,8 @@ ControlElements createElements(const ControlPlace &place, const std::string &nam
         made.text = made.box;
         break;
     case ControlKind::Picture:
+        // Its picture is loaded when it is first shown (DomControls).
         made.box = create("img");
-        made.box.set("src", pictureSource(name));
         made.box.set("alt", speech::pictureNews(pictureNumber(place.control)));
         made.box.set("draggable", false);
         break;
