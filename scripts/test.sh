@@ -28,9 +28,6 @@ build build -DBUILD_TESTING=ON
 ctest --test-dir "$ROOT/build" --output-on-failure --output-junit "$ROOT/build/tests.xml"
 fail_on_reference_skips "$ROOT/build/tests.xml"
 
-echo "== source style"
-"$ROOT/tools/check-style.sh" "$ROOT/build"
-
 echo "== build and test with sanitizers"
 build build-sanitize -DENABLE_SANITIZERS=ON -DBUILD_TESTING=ON
 # Any finding fails the run, leaks included: the window tests play complete
@@ -44,6 +41,9 @@ fail_on_reference_skips "$ROOT/build-sanitize/tests.xml"
 
 # The web page in Debian's browsers.
 "$ROOT/scripts/web.sh"
+
+echo "== source style"
+"$ROOT/tools/check-style.sh" "$ROOT/build" "$ROOT/build-web"
 
 # The Windows program under Wine. The first run on a machine builds the static
 # Qt for Windows (about 25 minutes on 2 idle cores); later runs reuse it.

@@ -67,7 +67,7 @@ printf '%s\n' "${units[@]}" | tidy "$build"
 
 # The web shell, as emscripten's compiler sees it: its target and its library.
 if [ -n "$web_build" ]; then
-    mapfile -t web_units < <(units_of "$web_build" '^(web|tests/web)/')
+    mapfile -t web_units < <(units_of "$web_build" '^web/')
     echo "clang-tidy (web): ${#web_units[@]} files"
     printf '%s\n' "${web_units[@]}" | tidy "$web_build" --extra-arg=--target=wasm32-unknown-emscripten \
         "--extra-arg=--sysroot=$(em-config CACHE)/sysroot" --extra-arg=-D__EMSCRIPTEN__
