@@ -37,6 +37,7 @@ def cut_face(face, text_sources):
     options.flavor = "woff2"
     options.name_IDs = ["*"]  # the copyright and licence stay in the face
     options.layout_features = ["*"]
+    options.drop_tables += ["FFTM"]  # the font editor's time stamps, of no use to a browser
     font = subset.load_font(face, options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text="".join(sorted(characters)))
