@@ -38,6 +38,11 @@ constexpr Control frame(int n) { return controlAt(Control::Frame1, n); }
 constexpr Control option(int n) { return controlAt(Control::Option1, n); }
 constexpr Control label(int n) { return controlAt(Control::Label1, n); }
 constexpr Control image(int n) { return controlAt(Control::Image1, n); }
+// The n of ImageN.
+constexpr int pictureNumber(Control picture)
+{
+    return static_cast<int>(picture) - static_cast<int>(Control::Image1) + 1;
+}
 
 // The object name of a control: its kind followed by its number.
 inline std::string controlName(Control control)

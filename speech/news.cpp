@@ -9,11 +9,6 @@ namespace quiz::speech {
 
 namespace {
 
-int pictureNumber(Control picture)
-{
-    return static_cast<int>(picture) - static_cast<int>(Control::Image1) + 1;
-}
-
 // A text that ends as a sentence ends; a question keeps its question mark.
 std::string sentence(std::string text)
 {

@@ -42,7 +42,8 @@ public:
         (run_.*handler)();
         const speech::WindowState &after = tracked_.state();
 
-        exposePictureOnTop(dom_, after.pictureOnTop());
+        if (after.pictureOnTop() != before.pictureOnTop())
+            exposePictureOnTop(dom_, after.pictureOnTop());
         if (const auto target = speech::focusAfterClick(after, focusedControl(), tracked_))
             dom_.elements(*target).input.call<void>("focus");
         const std::string news = speech::newsAfterClick(before, after);

@@ -26,11 +26,6 @@ void setAttribute(const val &element, const char *name, const std::string &value
 
 std::string px(int pixels) { return std::to_string(pixels) + "px"; }
 
-int pictureNumber(Control picture)
-{
-    return static_cast<int>(picture) - static_cast<int>(Control::Image1) + 1;
-}
-
 ControlElements createElements(const ControlPlace &place, const std::string &name)
 {
     ControlElements made;
