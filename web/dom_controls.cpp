@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/dom_controls.h"
 
+#include "layout/small_screen.h"
 #include "speech/descriptions.h"
 
 #include <string>
@@ -90,6 +91,12 @@ void DomControls::setBackColor(Control control, Color color)
             static_cast<int>(control) - static_cast<int>(Control::Label5), color);
         box.call<void>("setAttribute", std::string("aria-label"), text);
         box.set("title", text);
+        if (color == MarkColorCorrect || color == MarkColorWrong)
+            box.call<void>(
+                "setAttribute", std::string("data-sign"),
+                std::string(color == MarkColorCorrect ? layout::kRightSign : layout::kWrongSign));
+        else
+            box.call<void>("removeAttribute", std::string("data-sign"));
     }
 }
 

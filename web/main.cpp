@@ -6,6 +6,7 @@
 #include "layout/control_table.h"
 #include "speech/news.h"
 #include "speech/window_state.h"
+#include "web/arrangement.h"
 #include "web/dom_controls.h"
 #include "web/page_elements.h"
 
@@ -15,12 +16,42 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quiz::web {
 
 namespace {
 
 using emscripten::val;
+
+// A button whose caption changed under the focus is not announced again by
+// every screen reader: «начать» becoming «ввод» is told with the news.
+std::string renamedButtonNews(const speech::WindowState &before, const speech::WindowState &after)
+{
+    std::string news;
+    for (Control button : {Control::Command1, Control::Command2, Control::Command3}) {
+        const std::string &was = before[button].caption;
+        const std::string &is = after[button].caption;
+        if (before.isShown(button) && after.isShown(button) && was != is)
+            news += "Кнопка «" + was + "» теперь «" + is + "». ";
+    }
+    return news;
+}
+
+// The answer group says nothing while it holds no answers (at the start and
+// between runs): a screen reader reading the page through meets no four
+// empty, locked options.
+void exposeAnswers(const DomControls &dom, const speech::WindowState &state)
+{
+    bool empty = true;
+    for (int n = 2; n <= 5; ++n)
+        empty = empty && state[label(n)].caption.empty();
+    const val group = dom.elements(Control::Frame3).box;
+    if (empty)
+        group.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+    else
+        group.call<void>("removeAttribute", std::string("aria-hidden"));
+}
 
 class WebWindow {
 public:
@@ -30,7 +61,13 @@ public:
         run_.onLoad();
         dom_.loadShownPictures();
         exposePictureOnTop(dom_, tracked_.state().pictureOnTop());
-        fitToViewport();
+        exposeAnswers(dom_, tracked_.state());
+        arrange();
+        // The one control that can be used at the start is where a screen
+        // reader starts, not the locked level choice above it.
+        val options = val::object();
+        options.set("preventScroll", true);
+        dom_.elements(Control::Command3).input.call<void>("focus", options);
     }
 
     // Runs one handler, then tells a screen reader what changed and gives
@@ -44,9 +81,18 @@ public:
 
         if (after.pictureOnTop() != before.pictureOnTop())
             exposePictureOnTop(dom_, after.pictureOnTop());
+        exposeAnswers(dom_, after);
+        if (arrange() == layout::Arrangement::SmallScreen &&
+            after[Control::Label1].caption != before[Control::Label1].caption) {
+            // The new question at the top, the answers and «ввод» below it.
+            val options = val::object();
+            options.set("block", std::string("start"));
+            dom_.elements(Control::Frame2).box.call<void>("scrollIntoView", options);
+        }
         if (const auto target = speech::focusAfterClick(after, focusedControl(), tracked_))
             dom_.elements(*target).input.call<void>("focus");
-        const std::string news = speech::newsAfterClick(before, after);
+        const std::string news =
+            renamedButtonNews(before, after) + speech::newsAfterClick(before, after);
         if (!news.empty()) {
             val region = val::global("document")
                              .call<val>("getElementById", std::string("ScreenReaderNews"));
@@ -54,22 +100,19 @@ public:
         }
     }
 
-    // The stage keeps its proportions and fills as much of the viewport as
-    // it can, centred.
-    void fitToViewport()
+    // The arrangement the viewport's size in CSS pixels calls for; a
+    // rotation, a resize and the browser's zoom all change that size.
+    layout::Arrangement arrange()
     {
         const val window = val::global("window");
-        const double width = window["innerWidth"].as<double>();
-        const double height = window["innerHeight"].as<double>();
-        const double scale =
-            std::min(width / layout::kClientSize.width, height / layout::kClientSize.height);
-        const double left = std::max(0.0, (width - scale * layout::kClientSize.width) / 2);
-        const double top = std::max(0.0, (height - scale * layout::kClientSize.height) / 2);
-        dom_.elements(Control::Form1)
-            .box["style"]
-            .set("transform", "translate(" + std::to_string(left) + "px, " + std::to_string(top) +
-                                  "px) scale(" + std::to_string(scale) + ")");
+        arrangement_ =
+            web::arrange(dom_, {window["innerWidth"].as<int>(), window["innerHeight"].as<int>()});
+        return arrangement_;
     }
+
+    bool onSmallScreen() const { return arrangement_ == layout::Arrangement::SmallScreen; }
+
+    const DomControls &dom() const { return dom_; }
 
 private:
     std::optional<Control> focusedControl() const
@@ -86,6 +129,7 @@ private:
     DomControls dom_;
     speech::StateTrackingControls tracked_{dom_};
     TestRun run_{tracked_};
+    layout::Arrangement arrangement_ = layout::Arrangement::WholeWindow;
 };
 
 struct Handler {
@@ -129,8 +173,53 @@ EM_BOOL onLevelKey(int, const EmscriptenKeyboardEvent *event, void *handler)
 
 EM_BOOL onResize(int, const EmscriptenUiEvent *, void *)
 {
-    theWindow().fitToViewport();
+    theWindow().arrange();
     return EM_FALSE;
+}
+
+// On a small screen an answer's text selects its letter, as the text of an
+// HTML label does: the whole row is one target for a finger.
+EM_BOOL onAnswerText(int, const EmscriptenMouseEvent *, void *letter)
+{
+    if (!theWindow().onSmallScreen())
+        return EM_FALSE;
+    const val input =
+        theWindow().dom().elements(option(4 + *static_cast<const int *>(letter))).input;
+    if (!input["disabled"].as<bool>())
+        input.call<void>("click");
+    return EM_FALSE;
+}
+
+// Tab from the last control that can be used goes round to the first one,
+// as it does in a dialog: after «ввод», the last control, the new question's
+// answers come next, not the browser's toolbar. Shift+Tab still leaves the
+// page from its first control.
+EM_BOOL onTab(int, const EmscriptenKeyboardEvent *event, void *)
+{
+    if (std::string_view(event->key) != "Tab" || event->shiftKey || event->ctrlKey ||
+        event->altKey || event->metaKey)
+        return EM_FALSE;
+    const val document = val::global("document");
+    const val usable = document.call<val>(
+        "querySelectorAll", std::string("#Form1 input:enabled, #Form1 button:enabled"));
+    std::vector<val> stops;
+    for (int i = 0; i < usable["length"].as<int>(); ++i) {
+        val element = usable[i];
+        if (element.call<val>("getClientRects")["length"].as<int>() == 0)
+            continue;
+        // A radio group is one stop: its selected option, or its first.
+        const bool radio = element["type"].as<std::string>() == "radio";
+        if (radio && !stops.empty() && stops.back()["name"].strictlyEquals(element["name"])) {
+            if (element["checked"].as<bool>())
+                stops.back() = element;
+            continue;
+        }
+        stops.push_back(element);
+    }
+    if (stops.size() < 2 || !stops.back().strictlyEquals(document["activeElement"]))
+        return EM_FALSE;
+    stops.front().call<void>("focus");
+    return EM_TRUE;
 }
 
 } // namespace
@@ -149,5 +238,12 @@ int main() // NOLINT(bugprone-exception-escape)
             emscripten_set_keydown_callback(handler.target, data, EM_FALSE, onLevelKey);
     }
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
+    static const int kLetters[] = {0, 1, 2, 3};
+    for (const int &letter : kLetters) {
+        const std::string text = "#Label" + std::to_string(2 + letter);
+        emscripten_set_click_callback(text.c_str(), const_cast<int *>(&letter), EM_FALSE,
+                                      onAnswerText);
+    }
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, onTab);
     return 0;
 }

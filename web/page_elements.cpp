@@ -109,11 +109,18 @@ void describe(const ControlElements &made, Control control)
     } else if (control >= Control::Option4 && control <= Control::Option7) {
         const int letter = static_cast<int>(control) - static_cast<int>(Control::Option4);
         setAttribute(made.input, "aria-label", speech::answerOptionName(char('A' + letter), {}));
+    } else if (control >= Control::Option1 && control <= Control::Option3) {
+        setAttribute(made.input, "aria-label", layout::placeOf(control).caption);
     }
+    // The caption beside a radio button is in the button's name already;
+    // read again as text, a letter or a level would be heard twice.
+    if (layout::placeOf(control).kind == ControlKind::OptionButton)
+        setAttribute(made.text, "aria-hidden", "true");
 }
 
-// Disabled captions are greyed as the desktop greys them.
-void addGreyedLook()
+// Disabled captions are greyed as the desktop greys them. On a small screen
+// a judged mark shows its verdict's sign (DomControls) after its number.
+void addStateLooks()
 {
     val sheet = document()["styleSheets"][0];
     const auto rule = [&sheet](const std::string &text) {
@@ -122,6 +129,8 @@ void addGreyedLook()
     rule("fieldset:disabled > legend { color: " + cssColor(layout::kGreyedTitleColor) + " }");
     rule("input:disabled + span, button:disabled { color: " +
          cssColor(layout::kGreyedCaptionColor) + " }");
+    rule("[data-arrangement=\"small-screen\"] .boxed[data-sign]::after "
+         "{ content: \"\\a0\" attr(data-sign) }");
 }
 
 } // namespace
@@ -135,7 +144,7 @@ void createControls(DomControls &controls)
     stageStyle.set("backgroundColor", cssColor(layout::kFormBackColor));
     controls.add(Control::Form1, {stage, val::undefined(), val::undefined()});
     document().set("title", std::string(layout::kWindowTitle));
-    addGreyedLook();
+    addStateLooks();
 
     // Made in stacking order, so that each knows its place in the stack...
     const auto places = layout::controlPlaces();
@@ -152,6 +161,10 @@ void createControls(DomControls &controls)
         const val container = controls.elements(layout::placeOf(control).container).box;
         container.call<void>("appendChild", controls.elements(control).box);
     }
+    // The news of the last click comes after everything else: reading the
+    // page through starts with the page, not with the news.
+    stage.call<void>("appendChild",
+                     document().call<val>("getElementById", std::string("ScreenReaderNews")));
 }
 
 void exposePictureOnTop(const DomControls &controls, Control top)

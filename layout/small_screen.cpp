@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layout/small_screen.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quiz::layout {
+
+namespace {
+
+using enum Control;
+
+// Form1's grid has ten columns: the ten progress marks stand in one row
+// where there is width, in two rows of five where there is not.
+constexpr int kFormColumns = 10;
+constexpr int kWidePictureColumns = 4;
+
+// Form1 from the top, in reading order: the level choice, the question, the
+// picture (beside the answers where there is width), the answers, the
+// buttons, the marks and the credit line.
+template <bool kWide> constexpr auto formCells()
+{
+    std::array<GridCell, 1 + 1 + 39 + 1 + 3 + 10 + 1> cells{};
+    size_t n = 0;
+    cells[n++] = {Frame1, 1, 1, 0};
+    cells[n++] = {Frame2, 2, 1, 0};
+    for (int k = 1; k <= 39; ++k)
+        cells[n++] = {image(k), 3, 1, kWide ? kWidePictureColumns : 0};
+    cells[n++] =
+        kWide ? GridCell{Frame3, 3, kWidePictureColumns + 1, 0} : GridCell{Frame3, 4, 1, 0};
+    const int buttons = kWide ? 4 : 5;
+    cells[n++] = {Command1, buttons, 1, kFormColumns / 2};
+    cells[n++] = {Command2, buttons, 1 + kFormColumns / 2, kFormColumns / 2};
+    cells[n++] = {Command3, buttons, 1, 0};
+    for (int k = 0; k < 10; ++k) {
+        cells[n++] = kWide ? GridCell{label(6 + k), buttons + 1, 1 + k, 1}
+                           : GridCell{label(6 + k), buttons + 1 + k / 5, 1 + 2 * (k % 5), 2};
+    }
+    cells[n++] = {Label16, kWide ? buttons + 2 : buttons + 3, 1, 0};
+    return cells;
+}
+
+constexpr auto kNarrowForm = formCells<false>();
+constexpr auto kWideForm = formCells<true>();
+
+// The three levels side by side; the question alone; each answer's letter
+// beside its text, the letters' column only as wide as a letter's box.
+constexpr std::array kLevelCells{GridCell{Option1, 1, 1, 1}, GridCell{Option2, 1, 2, 1},
+                                 GridCell{Option3, 1, 3, 1}};
+constexpr std::array kQuestionCells{GridCell{Label1, 1, 1, 1}};
+constexpr std::array kAnswerCells{
+    GridCell{Option4, 1, 1, 1}, GridCell{Label2, 1, 2, 1},  GridCell{Option5, 2, 1, 1},
+    GridCell{Label3, 2, 2, 1},  GridCell{Option6, 3, 1, 1}, GridCell{Label4, 3, 2, 1},
+    GridCell{Option7, 4, 1, 1}, GridCell{Label5, 4, 2, 1},
+};
+
+constexpr std::array kNarrowGrids{
+    Grid{Form1, kFormColumns, false, kNarrowForm},
+    Grid{Frame1, 3, false, kLevelCells},
+    Grid{Frame2, 1, false, kQuestionCells},
+    Grid{Frame3, 2, true, kAnswerCells},
+};
+constexpr std::array kWideGrids{
+    Grid{Form1, kFormColumns, false, kWideForm},
+    Grid{Frame1, 3, false, kLevelCells},
+    Grid{Frame2, 1, false, kQuestionCells},
+    Grid{Frame3, 2, true, kAnswerCells},
+};
+
+} // namespace
+
+Arrangement arrangementFor(Size viewport)
+{
+    return viewport.width >= kClientSize.width && viewport.height >= kClientSize.height
+               ? Arrangement::WholeWindow
+               : Arrangement::SmallScreen;
+}
+
+std::span<const Grid> smallScreenGrids(int viewportWidth)
+{
+    if (viewportWidth >= kTwoColumnsFrom)
+        return kWideGrids;
+    return kNarrowGrids;
+}
+
+int pictureColumns(int viewportWidth)
+{
+    return viewportWidth >= kTwoColumnsFrom ? kWidePictureColumns : kFormColumns;
+}
+
+int pictureSide(Size viewport, int gridWidth, int heightOfRest)
+{
+    const int span = pictureColumns(viewport.width);
+    const int columnWidth =
+        (gridWidth - (kFormColumns - 1) * kGap) * span / kFormColumns + (span - 1) * kGap;
+    const int smallest = std::min(kMinPictureSide, columnWidth);
+    return std::clamp(viewport.height - heightOfRest, smallest, std::max(smallest, columnWidth));
+}
+
+} // namespace quiz::layout

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The second arrangement of the same controls, for a screen that cannot
+// show the window at its own size (a phone, a small tablet, a split screen,
+// a desktop zoomed past the window): the controls one under another in
+// reading order, on a grid of equal columns, sized for a finger. Names,
+// captions, faces, colours and the order a screen reader and the keyboard
+// meet the controls in are the control table's; only places change.
+#pragma once
+
+#include "layout/control_table.h"
+
+#include <span>
+
+namespace quiz::layout {
+
+enum class Arrangement {
+    WholeWindow, // the window at one screen pixel per window pixel, as the table places it
+    SmallScreen, // the controls on a grid that fits the screen's width
+};
+
+// The window needs its whole client area; anything smaller gets the small
+// screen arrangement. Sizes are in CSS pixels (96 per inch).
+Arrangement arrangementFor(Size viewport);
+
+// The smallest box a finger can be sure to hit, and the space between
+// neighbouring boxes, so that no two targets touch.
+inline constexpr int kMinTarget = 44;
+inline constexpr int kGap = 8;
+
+// From this width on the picture stands beside the answers, not above them.
+inline constexpr int kTwoColumnsFrom = 560;
+// The picture never gets smaller than this (or than its column), however
+// little height is left for it.
+inline constexpr int kMinPictureSide = 120;
+
+// A control's cell on its container's grid: lines counted from 1; a span
+// of 0 reaches the grid's last line.
+struct GridCell {
+    Control control;
+    int row;
+    int column;
+    int columnSpan;
+};
+
+// One container's grid: how many equal columns it has (the first one, when
+// `firstColumnFitsContent`, only as wide as what it holds) and the cells of
+// the controls it holds. Controls sharing a cell lie on each other in the
+// table's stacking order: the 39 pictures, and «Ok» over the two buttons it
+// is never shown with.
+struct Grid {
+    Control container;
+    int columns;
+    bool firstColumnFitsContent;
+    std::span<const GridCell> cells;
+};
+
+// The grids of Form1 and of the three group boxes for a viewport this wide.
+std::span<const Grid> smallScreenGrids(int viewportWidth);
+
+// How many of the grid's columns the picture takes; the rest of the row
+// holds the answers where they stand beside it.
+int pictureColumns(int viewportWidth);
+
+// The side of the square picture box: as large as the height left over by
+// what must be seen with it (`heightOfRest`: the question, the answers and
+// the buttons with the space between them) allows, within the columns it
+// takes of Form1's grid, `gridWidth` wide.
+int pictureSide(Size viewport, int gridWidth, int heightOfRest);
+
+// Beside a progress mark's number, its verdict in a sign as well as in its
+// colour: a finger never sees the desktop's tooltip.
+inline constexpr const char *kRightSign = "✓";
+inline constexpr const char *kWrongSign = "✗";
+
+} // namespace quiz::layout
