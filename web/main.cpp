@@ -82,15 +82,16 @@ public:
         if (after.pictureOnTop() != before.pictureOnTop())
             exposePictureOnTop(dom_, after.pictureOnTop());
         exposeAnswers(dom_, after);
+        if (const auto target = speech::focusAfterClick(after, focusedControl(), tracked_))
+            dom_.elements(*target).input.call<void>("focus");
+        // The new question at the top, the answers and «ввод» below it;
+        // after the focus has moved, which scrolls to the focus.
         if (arrange() == layout::Arrangement::SmallScreen &&
             after[Control::Label1].caption != before[Control::Label1].caption) {
-            // The new question at the top, the answers and «ввод» below it.
             val options = val::object();
             options.set("block", std::string("start"));
             dom_.elements(Control::Frame2).box.call<void>("scrollIntoView", options);
         }
-        if (const auto target = speech::focusAfterClick(after, focusedControl(), tracked_))
-            dom_.elements(*target).input.call<void>("focus");
         const std::string news =
             renamedButtonNews(before, after) + speech::newsAfterClick(before, after);
         if (!news.empty()) {

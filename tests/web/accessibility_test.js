@@ -152,3 +152,57 @@ test('axe-core finds no violations at the start, with a level chosen, on a quest
     assert.deepEqual(violations, []);
     await page.close();
 });
+
+// What a blind student met on the page beside the questions, mended.
+describe('reading the page through', () => {
+    test('the caption beside each radio button is hidden, as the button\'s name carries it', async () => {
+        const page = await openPage(browser, kDesktop);
+        const wrong = await page.evaluate(() => Array.from({ length: 7 }, (_, i) => {
+            const option = document.getElementById(`Option${i + 1}`);
+            const caption = option.querySelector('span');
+            const name = option.querySelector('input').getAttribute('aria-label') || '';
+            return caption.getAttribute('aria-hidden') === 'true' && name.startsWith(caption.textContent)
+                ? null : `Option${i + 1}: caption «${caption.textContent}» read beside the name «${name}»`;
+        }).filter(Boolean));
+        assert.deepEqual(wrong, []);
+        await page.close();
+    });
+
+    test('the news of the last click comes after everything else on the page', async () => {
+        const page = await openPage(browser, kDesktop);
+        const last = await page.evaluate(() => {
+            const all = [...document.body.querySelectorAll('*')].filter((e) => e.getClientRects().length > 0
+                && !e.closest('[aria-hidden="true"]'));
+            return all[all.length - 1].closest('[id]').id;
+        });
+        assert.equal(last, 'ScreenReaderNews');
+        await page.close();
+    });
+
+    test('at the start the focus is on «Ok» and the empty, locked answer group is not read', async () => {
+        const page = await openPage(browser, kDesktop);
+        const start = await page.evaluate(() => ({ focus: document.activeElement.id,
+            answers: document.getElementById('Frame3').getAttribute('aria-hidden') }));
+        assert.deepEqual(start, { focus: 'Command3', answers: 'true' });
+        await page.close();
+    });
+
+    test('Tab from «ввод» goes round to the answers; Shift+Tab from them leaves the page', async () => {
+        const page = await openPage(browser, kDesktop);
+        for (const id of ['Command3', 'Option1', 'Command2', 'Command2']) {
+            await page.evaluate((c) => (document.querySelector(`#${c} > input`) || document.getElementById(c)).click(), id);
+        }
+        await page.focus('#Command2');
+        const focused = () => page.evaluate(() => {
+            const element = document.activeElement;
+            return element && element.closest('#Form1') ? element.closest('[id]').id : 'outside the page';
+        });
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(), 'Option4', 'after Tab from «ввод»');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
+        assert.equal(await focused(), 'outside the page', 'after Shift+Tab from the first answer');
+        await page.close();
+    });
+});

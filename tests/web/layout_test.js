@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every control where the window's table puts it, at scale 1 on a desktop
-// and shrunk on a phone; the stacking order; and every text inside its box,
+// Every control where the window's table puts it, at scale 1 on a desktop,
+// centred on a larger screen; the stacking order; and every text inside its box,
 // at the start, at each of the 30 questions, at the end and after grading.
 'use strict';
 
@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const { describe, before, after, test } = require('node:test');
 const { launchBrowser, openPage } = require('./lib/browser');
 const { misplacedControls, overflowingTexts, wronglyStacked } = require('./lib/measure');
-const { kDesktop, kPhone } = require('./lib/viewports');
+const { kDesktop, kLaptop } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 
 const data = loadTestData();
@@ -17,7 +17,8 @@ before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
 describe('places', () => {
-    for (const [screen, viewport] of [['a desktop at scale 1', kDesktop], ['a phone, shrunk', kPhone]]) {
+    for (const [screen, viewport] of [['a desktop at scale 1', kDesktop],
+        ['a larger screen, centred at scale 1', kLaptop]]) {
         test(`every control at its place on ${screen}`, async () => {
             const page = await openPage(browser, viewport);
             assert.deepEqual(await misplacedControls(page, data.controls, viewport), []);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs of every level, played three ways: by real pointer clicks at
 // the middle of each control on a desktop-sized page; by taps of a finger on
-// a phone held upright, where the window is shrunk to fit; and by keyboard
+// a phone held upright and turned on its side partway; and by keyboard
 // alone (Tab and Shift+Tab, arrows in a radio group, Space and Enter). After
 // every step the page must show what the window model shows.
 //
@@ -15,7 +15,7 @@ const assert = require('node:assert/strict');
 const { before, after } = require('node:test');
 const { launchBrowser } = require('./lib/browser');
 const { kInputMethods } = require('./lib/input_methods');
-const { kDesktop, kPhone } = require('./lib/viewports');
+const { kDesktop, kPhone, kPhoneSideways } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 const { describeWholeRuns } = require('./lib/whole_run');
 
@@ -26,9 +26,11 @@ after(async () => { await browser?.close(); });
 
 describeWholeRuns(data, kInputMethods.mouse, kDesktop, () => browser);
 
-// Whether the phone's page is shrunk to fit is the layout test's to say;
-// here every tap must land where the student sees its control.
-describeWholeRuns(data, kInputMethods.touch, kPhone, () => browser, { runsPerLevel: 2 });
+// How the phone's page is arranged is the arrangement test's to say; here
+// every tap must land where the student sees its control, and the phone is
+// turned on its side halfway through a run and upright again in the next.
+describeWholeRuns(data, kInputMethods.touch, kPhone, () => browser,
+    { runsPerLevel: 2, turns: [kPhoneSideways, kPhone] });
 
 // After every step by keyboard the focus must be on a control that can
 // still be used, or the student is left with nowhere to type.

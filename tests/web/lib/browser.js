@@ -104,9 +104,9 @@ async function settle(page) {
 // A new page (tab) in the running browser with the given viewport, at `url`
 // (the page's file:// address unless told otherwise).
 async function openPage(browser, { width = 800, height = 539, hasTouch = false, isMobile = false,
-    url = pageUrl(), beforeLoad } = {}) {
+    deviceScaleFactor = 1, url = pageUrl(), beforeLoad } = {}) {
     const page = await browser.newPage();
-    await page.setViewport({ width, height, hasTouch, isMobile, deviceScaleFactor: 1 });
+    await page.setViewport({ width, height, hasTouch, isMobile, deviceScaleFactor });
     if (beforeLoad) await beforeLoad(page);
     await page.goto(url, { waitUntil: 'load' });
     await waitForPage(page);

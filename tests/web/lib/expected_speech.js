@@ -15,13 +15,17 @@ function expectedAccessibleControls(view, data) {
     const add = (control, role, name, { checked, disabled } = {}) => {
         expected[control] = `${role} «${name}»${checked ? ', selected' : ''}${disabled ? ', disabled' : ''}`;
     };
-    for (const row of data.controls.filter((c) => c.name.startsWith('Frame'))) add(row.name, 'group', row.caption);
+    // The answer group is silent while it holds no answers.
+    const answersShown = view.texts.slice(1).some((text) => text !== '');
+    for (const row of data.controls.filter((c) => c.name.startsWith('Frame'))) {
+        if (row.name !== 'Frame3' || answersShown) add(row.name, 'group', row.caption);
+    }
     for (const [id, state] of Object.entries(view.buttons)) {
         if (state === 'hidden') continue;
         const caption = id === 'Command2' ? view.command2Caption : data.controls.find((c) => c.name === id).caption;
         add(id, 'button', caption, { disabled: state === 'disabled' });
     }
-    for (let n = 1; n <= 7; n++) {
+    for (let n = 1; n <= (answersShown ? 7 : 3); n++) {
         const id = `Option${n}`;
         const caption = data.controls.find((c) => c.name === id).caption;
         const answer = n >= 4 ? view.texts[n - 3] : '';
@@ -59,13 +63,18 @@ function description(picture) {
     return picture.alt.startsWith(prefix) ? picture.alt.slice(prefix.length) : picture.alt;
 }
 
-// The news of one click, in this order: the verdict a mark has just taken;
+// The news of one click, in this order: a button's new caption; the verdict a mark has just taken;
 // the question that has come up, under the number of its mark; the picture
 // that has come on top (not the title picture): a question's picture by its
 // description, any other by its whole `alt`. Empty when none of that
 // changed.
 function expectedNews(before, after, data) {
     const parts = [];
+    // A button renamed under the student's eyes (or focus).
+    if (before.buttons.Command2 !== 'hidden' && after.buttons.Command2 !== 'hidden'
+        && before.command2Caption !== after.command2Caption) {
+        parts.push(`Кнопка «${before.command2Caption}» теперь «${after.command2Caption}».`);
+    }
     after.marks.forEach((colour, i) => {
         if (colour !== 'hidden' && colour !== 'unjudged' && colour !== before.marks[i]) {
             parts.push(`${markName(i + 1, colour)}.`);

@@ -46,6 +46,12 @@ const pointer = (name, pressAt) => ({
 
 const mouse = pointer('mouse', (page, x, y) => page.mouse.click(x, y));
 const touch = pointer('touch', (page, x, y) => page.touchscreen.tap(x, y));
+// A finger picks an answer by its text, which on a small screen selects its
+// letter: the whole row is the target.
+const kAnswerText = { Option4: 'Label2', Option5: 'Label3', Option6: 'Label4', Option7: 'Label5' };
+touch.choose = async function choose(page, id) {
+    await this.press(page, kAnswerText[id] ?? id);
+};
 
 // The keyboard reaches a control by Tab, or by Shift+Tab when it lies before
 // the focus, as a student would; a radio group is entered once and then

@@ -10,7 +10,7 @@
 function placesInPage(rows) {
     const stage = document.getElementById('Form1');
     const stageBox = stage.getBoundingClientRect();
-    const scale = stageBox.width / 800;
+    const scale = stageBox.width / stage.offsetWidth;
     const result = { stage: { left: stageBox.left, top: stageBox.top, width: stageBox.width,
         height: stageBox.height, viewportWidth: innerWidth, viewportHeight: innerHeight }, controls: {} };
     for (const row of rows) {
@@ -38,8 +38,8 @@ function placesInPage(rows) {
 // its text and its own box, in stage pixels, and whether it scrolls: the
 // group boxes' titles are measured against their group box.
 function textFitsInPage() {
-    const stageBox = document.getElementById('Form1').getBoundingClientRect();
-    const scale = stageBox.width / 800;
+    const stage = document.getElementById('Form1');
+    const scale = stage.getBoundingClientRect().width / stage.offsetWidth;
     const shown = (element) => element.getClientRects().length > 0;
     const textBox = (element) => {
         const range = document.createRange();
@@ -79,8 +79,8 @@ function textFitsInPage() {
 // there meets: it must be the upper one. Shown and hidden states are put
 // back afterwards.
 function stackingInPage(rows) {
-    const stageBox = document.getElementById('Form1').getBoundingClientRect();
-    const scale = stageBox.width / 800;
+    const stage = document.getElementById('Form1');
+    const scale = stage.getBoundingClientRect().width / stage.offsetWidth;
     const wrong = [];
     const elements = rows.map((row) => document.getElementById(row.name));
     const wasHidden = elements.map((element) => element && element.hidden);
@@ -121,12 +121,13 @@ async function misplacedControls(page, rows, viewport) {
     if (s.viewportWidth !== viewport.width || s.viewportHeight !== viewport.height) {
         lines.push(`the page is laid out ${s.viewportWidth}×${s.viewportHeight} in a ${viewport.width}×${viewport.height} viewport`);
     }
-    const scale = Math.min(s.viewportWidth / 800, s.viewportHeight / 539);
-    const expectStage = { left: (s.viewportWidth - 800 * scale) / 2, top: (s.viewportHeight - 539 * scale) / 2,
-        width: 800 * scale, height: 539 * scale };
+    // At scale 1, centred where the viewport is larger, whole numbers of
+    // pixels from its corner.
+    const expectStage = { left: Math.max(0, Math.trunc((s.viewportWidth - 800) / 2)),
+        top: Math.max(0, Math.trunc((s.viewportHeight - 539) / 2)), width: 800, height: 539 };
     for (const side of ['left', 'top', 'width', 'height']) {
         if (Math.abs(s[side] - expectStage[side]) > 0.5) {
-            lines.push(`Form1 in a ${s.viewportWidth}×${s.viewportHeight} viewport: ${side} ${s[side].toFixed(2)}, fitted and centred it is ${expectStage[side].toFixed(2)}`);
+            lines.push(`Form1 in a ${s.viewportWidth}×${s.viewportHeight} viewport: ${side} ${s[side].toFixed(2)}, at scale 1 and centred it is ${expectStage[side].toFixed(2)}`);
         }
     }
     const f = (v) => Number(v.toFixed(2));

@@ -12,8 +12,7 @@ const kColourNames = {
 };
 
 // Runs in the page, once it has drawn what the last input changed.
-// `pictureCentre` is the middle of the picture box in the stage's own pixels.
-async function readInPage(pictureCentre) {
+async function readInPage() {
     await new Promise((resolve) => { requestAnimationFrame(() => setTimeout(resolve, 0)); });
     const byId = (id) => {
         const element = document.getElementById(id);
@@ -53,10 +52,9 @@ async function readInPage(pictureCentre) {
     view.top = view.pictures[view.pictures.length - 1] ?? 'none';
     view.picturesNotAriaHidden = view.pictures.filter((id) => byId(id).getAttribute('aria-hidden') !== 'true');
 
-    const stage = byId('Form1').getBoundingClientRect();
-    const scale = stage.width / 800;
-    const hit = document.elementFromPoint(stage.left + pictureCentre.x * scale,
-        stage.top + pictureCentre.y * scale);
+    // The title picture is always shown, in the box every picture shares.
+    const box = byId('Image1').getBoundingClientRect();
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
     view.atPictureCentre = hit ? (hit.id || hit.tagName.toLowerCase()) : 'nothing';
 
     view.texts = [1, 2, 3, 4, 5].map((n) => byId(`Label${n}`).textContent.trim());
@@ -70,10 +68,8 @@ async function readInPage(pictureCentre) {
 }
 
 // The view with the marks' colours named.
-async function readStudentView(page, data) {
-    const box = data.controls.find((c) => c.name === 'Image1');
-    const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-    const view = await page.evaluate(readInPage, centre);
+async function readStudentView(page) {
+    const view = await page.evaluate(readInPage);
     view.marks = view.marks.map((colour) => kColourNames[colour] ?? colour);
     return view;
 }

@@ -5,7 +5,7 @@
 
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
-const { openPage, waitForPage } = require('./browser');
+const { openPage, settle, waitForPage } = require('./browser');
 const { readStudentView } = require('./student_view');
 const { WindowModel, comparable } = require('./window_model');
 
@@ -14,12 +14,24 @@ const kLetterOption = { A: 'Option4', B: 'Option5', C: 'Option6', D: 'Option7' }
 // One page, any number of runs in a row on it, as a student plays again and
 // again: the model carries the selections over from one run to the next.
 class RunSession {
-    constructor(page, data, input, { afterStep } = {}) {
+    constructor(page, data, input, { afterStep, turns } = {}) {
         this.page = page;
         this.data = data;
         this.input = input;
         this.model = new WindowModel(data.questions);
         this.afterStep = afterStep; // an extra check after every step
+        // Screens the page is turned to in turn, halfway through each run,
+        // as a phone is turned in the hand; the run goes on where it was.
+        this.turns = turns ?? [];
+        this.turnsMade = 0;
+    }
+
+    async turn(label) {
+        const screen = this.turns[this.turnsMade % this.turns.length];
+        this.turnsMade += 1;
+        await this.page.setViewport({ deviceScaleFactor: 1, ...screen });
+        await settle(this.page);
+        await this.check(`${label}, turned to ${screen.width} × ${screen.height}`);
     }
 
     async check(step) {
@@ -69,6 +81,7 @@ class RunSession {
             await input.press(page, 'Command2');
             model.press(run);
             await this.check(`${label}, after «ввод» on question ${question}`);
+            if (question === 5 && this.turns.length > 0) await this.turn(label);
         }
 
         await input.press(page, 'Command1');

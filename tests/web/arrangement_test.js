@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page on every screen it is tried on: the window at scale 1 where it
+// fits, otherwise the small-screen grid; no sideways scroll, no text below
+// its face size or outside its box, every target at least 44 × 44 and none
+// overlapping, the eye's order the reading order, the new question in view
+// after «ввод»; at every step of every level. The browser's zoom enlarges
+// the text; a rotation, a resize or a zoom keeps the run, the selection and
+// the focus.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { describe, before, after, test } = require('node:test');
+const { launchBrowser, openPage, settle } = require('./lib/browser');
+const { arrangementFaults, outOfView } = require('./lib/arrangement');
+const { overflowingTexts } = require('./lib/measure');
+const { readStudentView } = require('./lib/student_view');
+const { kSizes, kLaptop, kPhone, kPhoneSideways, zoomed } = require('./lib/viewports');
+const { loadTestData } = require('./lib/test_data');
+
+const data = loadTestData();
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+// Clicks with the page's own click(): how a control is pressed is the
+// whole-run tests' business; here only where things stand matters.
+async function click(page, id) {
+    await page.evaluate((controlId) => {
+        const element = document.getElementById(controlId);
+        (element.querySelector('input') || element).click();
+    }, id);
+    await settle(page);
+}
+
+// On an upright phone with its browser bars the question, its four answers
+// and «ввод» are seen together, with the picture as large as they leave
+// room for: within two gaps of the bottom, unless it fills its column.
+async function seenTogether(page, where) {
+    const faults = (await outOfView(page, ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Command2']))
+        .map((id) => `${where}: ${id} is not in view with the question`);
+    const room = await page.evaluate(() => {
+        const picture = document.getElementById('Image1').getBoundingClientRect();
+        const stage = document.getElementById('Form1');
+        return { side: picture.width, column: stage.clientWidth - 16, left: innerHeight
+            - document.getElementById('Command2').getBoundingClientRect().bottom };
+    });
+    if (room.left > 17 && room.side < room.column - 1) {
+        faults.push(`${where}: the picture is ${room.side} px though ${room.left} px are left below «ввод»`);
+    }
+    return faults;
+}
+
+describe('the arrangement at every size', () => {
+    for (const size of kSizes) {
+        test(`${size.name}: ${size.window ? 'the window at scale 1' : 'the small-screen grid'} at every step of every level`, async () => {
+            const page = await openPage(browser, size);
+            const problems = [];
+            const check = async (where) => {
+                problems.push(...await arrangementFaults(page, data, size, where));
+                problems.push(...await overflowingTexts(page, `${size.name}, ${where}`));
+            };
+            await check('at the start');
+            for (const level of [1, 2, 3]) {
+                await click(page, 'Command3');
+                await click(page, `Option${level}`);
+                await check(`level ${level} chosen`);
+                for (let question = 1; question <= 10; question++) {
+                    await click(page, 'Command2');
+                    const where = `level ${level}, question ${question}`;
+                    await check(where);
+                    if (!size.window) {
+                        problems.push(...(await outOfView(page, ['Label1']))
+                            .map(() => `${size.name}, ${where}: the new question is not in view after «ввод»`));
+                    }
+                    if (size.width === 390 && size.height === 664) problems.push(...await seenTogether(page, where));
+                    await click(page, 'Option5');
+                }
+                await click(page, 'Command2');
+                await check(`level ${level}, the end`);
+                await click(page, 'Command1');
+                await check(`level ${level}, graded`);
+            }
+            assert.deepEqual(problems, []);
+            await page.close();
+        });
+    }
+});
+
+// Runs in the page: the height of every shown text's first line in device
+// pixels.
+function lineHeightsInPage() {
+    const heights = {};
+    const ids = ['Label1', 'Label2', 'Label6', 'Label16', 'Command1', 'Command2', 'Option1', 'Option4', 'Frame2'];
+    for (const id of ids) {
+        const control = document.getElementById(id);
+        const holder = id.startsWith('Frame') ? control.querySelector('legend')
+            : control.querySelector('span') || control;
+        const range = document.createRange();
+        range.selectNodeContents(holder);
+        const first = [...range.getClientRects()].find((r) => r.height > 0);
+        if (first) heights[id] = first.height * devicePixelRatio;
+    }
+    return heights;
+}
+
+async function lineHeightsOnAQuestion(viewport) {
+    const page = await openPage(browser, viewport);
+    for (const id of ['Command3', 'Option1', 'Command2']) await click(page, id);
+    const heights = await page.evaluate(lineHeightsInPage);
+    await page.close();
+    return heights;
+}
+
+test('on a 1366 × 768 laptop the zoom enlarges every text: twice at 200 %, four times at 400 %', async () => {
+    const plain = await lineHeightsOnAQuestion(kLaptop);
+    assert.equal(Object.keys(plain).length, 9, `texts measured at 100 %: ${Object.keys(plain).join(', ')}`);
+    for (const percent of [200, 400]) {
+        const zoomedHeights = await lineHeightsOnAQuestion(zoomed(kLaptop.width, kLaptop.height, percent));
+        const wrong = Object.entries(plain).filter(([id, height]) =>
+            Math.abs(zoomedHeights[id] / height - percent / 100) > 0.03)
+            .map(([id, height]) => `${id}: ${height.toFixed(1)} device px at 100 %, ${zoomedHeights[id]?.toFixed(1)} at ${percent} %`);
+        assert.deepEqual(wrong, []);
+    }
+});
+
+// What must survive a change of screen: the view of the run, the selected
+// answer and the control with the focus.
+async function runState(page) {
+    const view = await readStudentView(page);
+    const { atPictureCentre, ...rest } = view;
+    return { ...rest, arrangement: await page.evaluate(() => document.getElementById('Form1').dataset.arrangement),
+        atPictureCentreIsTop: atPictureCentre === view.top };
+}
+
+test('turning the phone, resizing and zooming switch the arrangement and keep the run, the selection and the focus', async () => {
+    const page = await openPage(browser, kPhone);
+    for (const id of ['Command3', 'Option2', 'Command2', 'Option4', 'Command2', 'Option5']) await click(page, id);
+    await page.focus('#Option5 > input');
+    const before = await runState(page);
+    assert.equal(before.arrangement, 'small-screen');
+    const screens = [['sideways', kPhoneSideways, 'small-screen'], ['a laptop', kLaptop, 'window'],
+        ['the laptop at 200 %', zoomed(kLaptop.width, kLaptop.height, 200), 'small-screen'],
+        ['upright again', kPhone, 'small-screen']];
+    for (const [name, viewport, arrangement] of screens) {
+        // The same touch screen throughout: a change of touch or mobile makes the
+        // browser load the page afresh.
+        await page.setViewport({ deviceScaleFactor: 1, ...viewport, hasTouch: true, isMobile: true });
+        await page.waitForFunction((want) => document.getElementById('Form1').dataset.arrangement === want,
+            { timeout: 5000 }, arrangement).catch(() => {});
+        await settle(page);
+        assert.deepEqual(await runState(page), { ...before, arrangement }, `after the change to ${name}`);
+    }
+    await page.close();
+});

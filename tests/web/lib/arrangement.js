@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Checks of the page's arrangement on any screen, made in the page: which
+// arrangement is shown, sideways scrolling, the face sizes as drawn, the
+// size and overlap of what a finger taps, and the reading order against
+// the order the eye meets the controls in.
+'use strict';
+
+const kMinTarget = 44;
+
+// Runs in the page. `faces` is control → its face size in CSS pixels.
+function arrangementFaultsInPage({ faces, window: wantWindow, minTarget }) {
+    const faults = [];
+    const byId = (id) => document.getElementById(id);
+    const shown = (element) => element && element.getClientRects().length > 0;
+    const stage = byId('Form1');
+    const want = wantWindow ? 'window' : 'small-screen';
+    const arrangement = stage.getAttribute('data-arrangement');
+    if (arrangement !== want) faults.push(`arranged as ${arrangement}, not as ${want}`);
+
+    const root = document.documentElement;
+    if (root.scrollWidth > root.clientWidth) {
+        faults.push(`the page scrolls sideways: ${root.scrollWidth} px wide in a ${root.clientWidth} px viewport`);
+    }
+
+    // Drawn at scale 1, no text smaller than its face.
+    const drawn = stage.getBoundingClientRect().width / stage.offsetWidth;
+    if (Math.abs(drawn - 1) > 0.001) faults.push(`the controls are drawn at scale ${drawn.toFixed(3)}`);
+    for (const [id, size] of Object.entries(faces)) {
+        const control = byId(id);
+        if (!shown(control)) continue;
+        const holder = id.startsWith('Frame') ? control.querySelector('legend')
+            : control.querySelector('span') || control;
+        const got = parseFloat(getComputedStyle(holder).fontSize);
+        if (got < size - 0.01) faults.push(`${id}: text at ${got} px, its face is ${size.toFixed(2)} px`);
+    }
+
+    // The eye's order, top to bottom and left to right along one row, is the
+    // order a screen reader reads: among the window's own children and
+    // among each group box's, as far as a screen reader is shown them.
+    const readable = (element) => shown(element) && !element.closest('[aria-hidden="true"]')
+        && element.id !== 'ScreenReaderNews' && element.tagName !== 'LEGEND';
+    for (const container of [stage, byId('Frame1'), byId('Frame2'), byId('Frame3')]) {
+        const read = [...container.children].filter(readable);
+        for (let i = 1; i < read.length; i++) {
+            const a = read[i - 1].getBoundingClientRect();
+            const b = read[i].getBoundingClientRect();
+            const sameRow = Math.abs(a.top - b.top) <= 0.5;
+            if (b.top < a.top - 0.5 || (sameRow && b.left < a.left - 0.5)) {
+                faults.push(`${read[i].id} is read after ${read[i - 1].id} but stands before it `
+                    + `(${Math.round(b.left)}, ${Math.round(b.top)} against ${Math.round(a.left)}, ${Math.round(a.top)})`);
+            }
+        }
+    }
+    if (wantWindow) return faults;
+
+    // What a finger taps: the buttons, the level options, and each answer's
+    // whole row, its letter and its text.
+    const targets = [];
+    const add = (id, ...elements) => {
+        const boxes = elements.filter(shown).map((e) => e.getBoundingClientRect());
+        if (boxes.length === 0) return;
+        targets.push({ id, left: Math.min(...boxes.map((r) => r.left)), top: Math.min(...boxes.map((r) => r.top)),
+            right: Math.max(...boxes.map((r) => r.right)), bottom: Math.max(...boxes.map((r) => r.bottom)) });
+    };
+    for (const id of ['Command1', 'Command2', 'Command3']) add(id, byId(id));
+    for (let n = 1; n <= 7; n++) add(`Option${n}`, byId(`Option${n}`), ...(n >= 4 ? [byId(`Label${n - 2}`)] : []));
+    for (const t of targets) {
+        const width = t.right - t.left;
+        const height = t.bottom - t.top;
+        if (width < minTarget - 0.01 || height < minTarget - 0.01) {
+            faults.push(`${t.id}: a ${width.toFixed(1)} × ${height.toFixed(1)} target, smaller than ${minTarget} × ${minTarget}`);
+        }
+    }
+    for (let i = 0; i < targets.length; i++) {
+        for (let j = 0; j < i; j++) {
+            const a = targets[i];
+            const b = targets[j];
+            if (Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5
+                && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5) {
+                faults.push(`the targets ${b.id} and ${a.id} overlap`);
+            }
+        }
+    }
+    // An answer's text selects its letter: the row is one target.
+    // Brought into view for the moment of asking, as only what is in view
+    // can be hit.
+    const answer = byId('Label3');
+    if (shown(answer)) {
+        const [x, y] = [scrollX, scrollY];
+        answer.scrollIntoView({ block: 'center' });
+        const box = answer.getBoundingClientRect();
+        const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+        scrollTo(x, y);
+        if (hit !== answer && !answer.contains(hit)) faults.push(`the middle of Label3 is covered by ${hit ? hit.id || hit.tagName : 'nothing'}`);
+    }
+    return faults;
+}
+
+// Runs in the page: which of these elements lie wholly inside the viewport.
+function outOfViewInPage(ids) {
+    return ids.filter((id) => {
+        const box = document.getElementById(id).getBoundingClientRect();
+        return box.top < -0.5 || box.bottom > innerHeight + 0.5 || box.left < -0.5 || box.right > innerWidth + 0.5;
+    });
+}
+
+// Every control's face size in CSS pixels, from the control table.
+function faceSizes(data) {
+    return Object.fromEntries(data.controls.filter((c) => c.pointSize > 0)
+        .map((c) => [c.name, (c.pointSize * 96) / 72]));
+}
+
+async function arrangementFaults(page, data, size, where) {
+    const faults = await page.evaluate(arrangementFaultsInPage,
+        { faces: faceSizes(data), window: size.window, minTarget: kMinTarget });
+    return faults.map((f) => `${size.name}, ${where}: ${f}`);
+}
+
+async function outOfView(page, ids) {
+    return page.evaluate(outOfViewInPage, ids);
+}
+
+module.exports = { arrangementFaults, outOfView, kMinTarget, arrangementFaultsInPage, outOfViewInPage, faceSizes };
