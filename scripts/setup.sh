@@ -20,8 +20,10 @@ TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core 
 TEST_PACKAGES+=(clang-format clang-tidy shellcheck flake8)
 
 # The web page: emscripten and the face cutter to build it, Node.js with npm and
-# Debian's browsers to test it.
-WEB_PACKAGES=(emscripten python3-fonttools python3-brotli chromium firefox-esr)
+# Debian's browsers to test it; WebKitGTK's WebDriver (with its MiniBrowser)
+# on a private X server and D-Bus session.
+WEB_PACKAGES=(emscripten python3-fonttools python3-brotli chromium firefox-esr
+              webkit2gtk-driver xvfb dbus-daemon)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

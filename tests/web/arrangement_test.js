@@ -11,8 +11,7 @@
 const assert = require('node:assert/strict');
 const { describe, before, after, test } = require('node:test');
 const { launchBrowser, openPage, settle } = require('./lib/browser');
-const { arrangementFaults, outOfView } = require('./lib/arrangement');
-const { overflowingTexts } = require('./lib/measure');
+const { faultsAtEveryStep, click } = require('./lib/arrangement');
 const { readStudentView } = require('./lib/student_view');
 const { kSizes, kLaptop, kPhone, kPhoneSideways, zoomed } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
@@ -22,65 +21,11 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
-// Clicks with the page's own click(): how a control is pressed is the
-// whole-run tests' business; here only where things stand matters.
-async function click(page, id) {
-    await page.evaluate((controlId) => {
-        const element = document.getElementById(controlId);
-        (element.querySelector('input') || element).click();
-    }, id);
-    await settle(page);
-}
-
-// On an upright phone with its browser bars the question, its four answers
-// and «ввод» are seen together, with the picture as large as they leave
-// room for: within two gaps of the bottom, unless it fills its column.
-async function seenTogether(page, where) {
-    const faults = (await outOfView(page, ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Command2']))
-        .map((id) => `${where}: ${id} is not in view with the question`);
-    const room = await page.evaluate(() => {
-        const picture = document.getElementById('Image1').getBoundingClientRect();
-        const stage = document.getElementById('Form1');
-        return { side: picture.width, column: stage.clientWidth - 16, left: innerHeight
-            - document.getElementById('Command2').getBoundingClientRect().bottom };
-    });
-    if (room.left > 17 && room.side < room.column - 1) {
-        faults.push(`${where}: the picture is ${room.side} px though ${room.left} px are left below «ввод»`);
-    }
-    return faults;
-}
-
 describe('the arrangement at every size', () => {
     for (const size of kSizes) {
         test(`${size.name}: ${size.window ? 'the window at scale 1' : 'the small-screen grid'} at every step of every level`, async () => {
             const page = await openPage(browser, size);
-            const problems = [];
-            const check = async (where) => {
-                problems.push(...await arrangementFaults(page, data, size, where));
-                problems.push(...await overflowingTexts(page, `${size.name}, ${where}`));
-            };
-            await check('at the start');
-            for (const level of [1, 2, 3]) {
-                await click(page, 'Command3');
-                await click(page, `Option${level}`);
-                await check(`level ${level} chosen`);
-                for (let question = 1; question <= 10; question++) {
-                    await click(page, 'Command2');
-                    const where = `level ${level}, question ${question}`;
-                    await check(where);
-                    if (!size.window) {
-                        problems.push(...(await outOfView(page, ['Label1']))
-                            .map(() => `${size.name}, ${where}: the new question is not in view after «ввод»`));
-                    }
-                    if (size.width === 390 && size.height === 664) problems.push(...await seenTogether(page, where));
-                    await click(page, 'Option5');
-                }
-                await click(page, 'Command2');
-                await check(`level ${level}, the end`);
-                await click(page, 'Command1');
-                await check(`level ${level}, graded`);
-            }
-            assert.deepEqual(problems, []);
+            assert.deepEqual(await faultsAtEveryStep(page, data, size), []);
             await page.close();
         });
     }

@@ -3,22 +3,24 @@
 # Runs the web page's tests in one browser:
 #   tests/web/run.sh BROWSER PAGE [DATA]
 # BROWSER is chromium or firefox (Debian's /usr/bin/chromium or
-# /usr/bin/firefox-esr), PAGE the built thermal-quiz.html, DATA the web
-# build's web_test_data.js (found beside the page when not given).
+# /usr/bin/firefox-esr), or webkit (Debian's WebKitGTK through
+# WebKitWebDriver, on an Xvfb of its own); PAGE the built thermal-quiz.html,
+# DATA the web build's web_test_data.js (found beside the page when not
+# given).
 # The Node packages are installed from package-lock.json when they are
 # missing or older than the lock file; no browser is ever downloaded.
 set -euo pipefail
 
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
-    echo "usage: $0 chromium|firefox PAGE [DATA]" >&2
+    echo "usage: $0 chromium|firefox|webkit PAGE [DATA]" >&2
     exit 2
 fi
 browser=$1
 page=$2
 case $browser in
-    chromium | firefox | firefox-esr) ;;
+    chromium | firefox | firefox-esr | webkit) ;;
     *)
-        echo "$0: the browser is chromium or firefox, not '$browser'" >&2
+        echo "$0: the browser is chromium, firefox or webkit, not '$browser'" >&2
         exit 2
         ;;
 esac
@@ -49,5 +51,14 @@ if [ $# -eq 3 ]; then
 fi
 
 # One test file at a time: each starts a browser of its own, and the
-# machine's cores are shared.
-exec node --test --test-concurrency=1 --test-timeout=600000 --test-reporter=tap ./*_test.js
+# machine's cores are shared. WebKit has a file of its own; the others run
+# every other file.
+if [ "$browser" = webkit ]; then
+    tests=(./webkit_test.js)
+else
+    tests=()
+    for file in ./*_test.js; do
+        [ "$file" = ./webkit_test.js ] || tests+=("$file")
+    done
+fi
+exec node --test --test-concurrency=1 --test-timeout=600000 --test-reporter=tap "${tests[@]}"

@@ -5,6 +5,9 @@
 // the order the eye meets the controls in.
 'use strict';
 
+const { settle } = require('./browser');
+const { overflowingTexts } = require('./measure');
+
 const kMinTarget = 44;
 
 // Runs in the page. `faces` is control → its face size in CSS pixels.
@@ -120,4 +123,64 @@ async function outOfView(page, ids) {
     return page.evaluate(outOfViewInPage, ids);
 }
 
-module.exports = { arrangementFaults, outOfView, kMinTarget, arrangementFaultsInPage, outOfViewInPage, faceSizes };
+// Clicks with the page's own click(): how a control is pressed is the
+// whole-run tests' business; here only where things stand matters.
+async function click(page, id) {
+    await page.evaluate((controlId) => {
+        const element = document.getElementById(controlId);
+        (element.querySelector('input') || element).click();
+    }, id);
+    await settle(page);
+}
+
+// On an upright phone with its browser bars the question, its four answers
+// and «ввод» are seen together, with the picture as large as they leave
+// room for: within two gaps of the bottom, unless it fills its column.
+async function seenTogether(page, where) {
+    const faults = (await outOfView(page, ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Command2']))
+        .map((id) => `${where}: ${id} is not in view with the question`);
+    const room = await page.evaluate(() => {
+        const picture = document.getElementById('Image1').getBoundingClientRect();
+        const stage = document.getElementById('Form1');
+        return { side: picture.width, column: stage.clientWidth - 16, left: innerHeight
+            - document.getElementById('Command2').getBoundingClientRect().bottom };
+    });
+    if (room.left > 17 && room.side < room.column - 1) {
+        faults.push(`${where}: the picture is ${room.side} px though ${room.left} px are left below «ввод»`);
+    }
+    return faults;
+}
+
+// Every fault of the arrangement on a screen of `size`, at the start and at
+// every step of a run of each level.
+async function faultsAtEveryStep(page, data, size) {
+    const problems = [];
+    const check = async (where) => {
+        problems.push(...await arrangementFaults(page, data, size, where));
+        problems.push(...await overflowingTexts(page, `${size.name}, ${where}`));
+    };
+    await check('at the start');
+    for (const level of [1, 2, 3]) {
+        await click(page, 'Command3');
+        await click(page, `Option${level}`);
+        await check(`level ${level} chosen`);
+        for (let question = 1; question <= 10; question++) {
+            await click(page, 'Command2');
+            const where = `level ${level}, question ${question}`;
+            await check(where);
+            if (!size.window) {
+                problems.push(...(await outOfView(page, ['Label1']))
+                    .map(() => `${size.name}, ${where}: the new question is not in view after «ввод»`));
+            }
+            if (size.width === 390 && size.height === 664) problems.push(...await seenTogether(page, where));
+            await click(page, 'Option5');
+        }
+        await click(page, 'Command2');
+        await check(`level ${level}, the end`);
+        await click(page, 'Command1');
+        await check(`level ${level}, graded`);
+    }
+    return problems;
+}
+
+module.exports = { arrangementFaults, outOfView, faultsAtEveryStep, click, kMinTarget };

@@ -8,11 +8,13 @@ const { byId, settle } = require('./browser');
 // The middle of a control in viewport pixels, after checking that the
 // student can see it there and that a click there lands on the control
 // itself and not on something drawn over it. Input events land in the
-// visual viewport, which a phone may have scrolled or zoomed.
+// visual viewport, which a phone may have scrolled or zoomed. A control
+// below the fold is scrolled to first, as a student scrolls to it.
 async function centreOf(page, id) {
     await byId(page, id);
     const spot = await page.evaluate((controlId) => {
         const element = document.getElementById(controlId);
+        element.scrollIntoView({ block: 'nearest' });
         const box = element.getBoundingClientRect();
         const x = box.left + box.width / 2;
         const y = box.top + box.height / 2;

@@ -93,14 +93,15 @@ class RunSession {
 
 // The cases of one input method: per level, one page playing the shared
 // rows of that level in turn, all of them or only the first `runsPerLevel`.
-// `browser()` gives the browser of the file.
+// `browser()` gives the browser of the file, `options.openPage` opens a page
+// in it where the browser is not puppeteer's.
 function describeWholeRuns(data, input, viewport, browser, options = {}) {
-    const { runsPerLevel = Infinity } = options;
+    const { runsPerLevel = Infinity, openPage: open = openPage } = options;
     const which = runsPerLevel === Infinity ? 'every run' : `the first ${runsPerLevel} runs`;
     describe(`whole runs by ${input.name}`, () => {
         for (const level of [1, 2, 3]) {
             test(`level ${level}: ${which} of the shared rows, one after another`, async (t) => {
-                const page = await openPage(browser(), viewport);
+                const page = await open(browser(), viewport);
                 const session = new RunSession(page, data, input, options);
                 for (const run of data.runs.filter((r) => r.level === level).slice(0, runsPerLevel)) {
                     await t.test(`answers ${run.answers} (${run.verdicts}) earn ${run.markPicture}`,

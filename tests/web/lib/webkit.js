@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Debian's WebKitGTK (its MiniBrowser) driven over W3C WebDriver by
+// WebKitWebDriver, on an X server and a D-Bus session of its own with a
+// throwaway home. The page it opens answers the few calls the shared test
+// helpers make of a puppeteer page: evaluate, mouse clicks, the viewport,
+// reload and close. WebKitGTK's WebDriver has no touch, so it is played by
+// mouse.
+'use strict';
+
+const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const net = require('node:net');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { pageUrl, waitForPage } = require('./browser');
+
+const kDriver = '/usr/bin/WebKitWebDriver';
+const kMiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const server = net.createServer();
+        server.unref();
+        server.on('error', reject);
+        server.listen(0, '127.0.0.1', () => {
+            const { port } = server.address();
+            server.close(() => resolve(port));
+        });
+    });
+}
+
+// Starts Xvfb on the first free display it finds itself (-displayfd).
+function startXvfb(home) {
+    return new Promise((resolve, reject) => {
+        const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+            { stdio: ['ignore', 'ignore', 'pipe', 'pipe'], cwd: home });
+        let number = '';
+        xvfb.stdio[3].on('data', (chunk) => {
+            number += chunk.toString();
+            if (number.includes('\n')) resolve({ process: xvfb, display: `:${number.trim()}` });
+        });
+        xvfb.on('error', reject);
+        xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code}) before it named its display`)));
+    });
+}
+
+async function waitForDriver(url) {
+    for (let tries = 0; tries < 100; tries++) {
+        try {
+            const response = await fetch(`${url}/status`);
+            if (response.ok) return;
+        } catch {
+            // not listening yet
+        }
+        await new Promise((resolve) => { setTimeout(resolve, 100); });
+    }
+    throw new Error(`WebKitWebDriver did not answer at ${url}`);
+}
+
+class WebDriverError extends Error {}
+
+async function command(base, method, where, body) {
+    const response = await fetch(`${base}${where}`, {
+        method, headers: { 'Content-Type': 'application/json' },
+        body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const answer = await response.json();
+    if (!response.ok) {
+        const { error, message } = answer.value || {};
+        throw new WebDriverError(`WebDriver ${method} ${where}: ${error}: ${message}`);
+    }
+    return answer.value;
+}
+
+// A function and its argument run in the page, its promise awaited there.
+function scriptFor(fn) {
+    return `const done = arguments[arguments.length - 1];
+        Promise.resolve().then(() => (${fn.toString()})(arguments[0]))
+            .then((value) => done({ value: value === undefined ? null : value }),
+                (error) => done({ error: String(error && error.stack || error) }));`;
+}
+
+// GTK keeps the browser's window at least as wide as its toolbar (447 px
+// here), wider than a phone. The page is therefore opened in a frame of the
+// viewport's size at the window's top left corner, so that a point in the
+// frame is the same point in the window and the pointer lands where the
+// page says its controls are.
+function framePage(url, { width, height }) {
+    return `<!DOCTYPE html><html><head><meta charset="utf-8"><style>html, body { margin: 0; overflow: hidden; }
+        iframe { position: fixed; left: 0; top: 0; border: 0; width: ${width}px; height: ${height}px; }</style>
+        </head><body><iframe id="screen" src="${url}"></iframe></body></html>`;
+}
+
+class WebKitPage {
+    constructor(session, home) {
+        this.session = session;
+        this.home = home;
+        this.viewport = { width: 800, height: 539 };
+        this.mouse = { click: (x, y) => this.click(x, y) };
+    }
+
+    send(method, where, body) {
+        return this.session.send(method, where, body);
+    }
+
+    async evaluate(fn, arg) {
+        const source = typeof fn === 'string' ? `return (${fn});` : null;
+        if (source) return this.send('POST', '/execute/sync', { script: source, args: [] });
+        const result = await this.send('POST', '/execute/async', { script: scriptFor(fn), args: [arg ?? null] });
+        if (result.error) throw new Error(`in the page: ${result.error}`);
+        return result.value;
+    }
+
+    async click(x, y) {
+        await this.send('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse',
+            parameters: { pointerType: 'mouse' }, actions: [
+                { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y) },
+                { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] });
+        await this.send('DELETE', '/actions');
+    }
+
+    // The frame sized to the viewport, the window around it large enough.
+    async setViewport({ width, height }) {
+        this.viewport = { width, height };
+        await this.send('POST', '/frame/parent', {});
+        await this.send('POST', '/window/rect', { x: 0, y: 0, width: width + 100, height: height + 100 });
+        await this.send('POST', '/execute/sync', { script: `const frame = document.getElementById('screen');
+            frame.style.width = '${width}px'; frame.style.height = '${height}px';`, args: [] });
+        await this.enterFrame();
+    }
+
+    async enterFrame() {
+        const frame = await this.send('POST', '/element', { using: 'css selector', value: '#screen' });
+        await this.send('POST', '/frame', { id: frame });
+    }
+
+    async goto(url) {
+        const file = path.join(this.home, 'screen.html');
+        fs.writeFileSync(file, framePage(url, this.viewport));
+        await this.send('POST', '/url', { url: pathToFileURL(file).href });
+        await this.setViewport(this.viewport);
+    }
+
+    // The frame loaded afresh (its address set again).
+    async reload() {
+        await this.send('POST', '/frame/parent', {});
+        await this.send('POST', '/execute/sync', { script: `const frame = document.getElementById('screen');
+            frame.src = frame.src;`, args: [] });
+        await this.enterFrame();
+    }
+
+    // As puppeteer's: polls until `fn(arg)` is true in the page.
+    async waitForFunction(fn, { timeout = 20000 } = {}, arg = null) {
+        const until = Date.now() + timeout;
+        for (;;) {
+            try {
+                if (await this.evaluate(fn, arg)) return;
+            } catch (error) {
+                if (Date.now() > until) throw error;
+            }
+            if (Date.now() > until) throw new Error(`waited ${timeout} ms in vain for ${fn}`);
+            await new Promise((resolve) => { setTimeout(resolve, 50); });
+        }
+    }
+
+    async close() {}
+
+    // Whether an element matches, as puppeteer's page.$ (no handle: the
+    // helpers only ask whether there is one).
+    async $(selector) {
+        return (await this.evaluate((s) => document.querySelector(s) !== null, selector)) ? { selector } : null;
+    }
+
+    // The keyboard focus on an element, as puppeteer's page.focus.
+    async focus(selector) {
+        await this.evaluate((s) => document.querySelector(s).focus(), selector);
+    }
+}
+
+// One MiniBrowser for the file; `newPage()` reuses its one window.
+async function launchWebKit() {
+    const home = fs.mkdtempSync(path.join(os.tmpdir(), 'thermal-quiz-webkit-'));
+    const xvfb = await startXvfb(home);
+    const port = await freePort();
+    const env = { ...process.env, DISPLAY: xvfb.display, HOME: home, XDG_CACHE_HOME: path.join(home, 'cache'),
+        XDG_CONFIG_HOME: path.join(home, 'config'), XDG_DATA_HOME: path.join(home, 'data'),
+        XDG_RUNTIME_DIR: home, GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1', WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
+    delete env.WAYLAND_DISPLAY;
+    delete env.DBUS_SESSION_BUS_ADDRESS;
+    const driver = spawn('dbus-run-session', ['--', kDriver, `--port=${port}`],
+        { env, cwd: home, stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+    let driverLog = '';
+    driver.stderr.on('data', (chunk) => { driverLog += chunk.toString(); });
+    const url = `http://127.0.0.1:${port}`;
+    const stop = () => {
+        try { process.kill(-driver.pid, 'SIGTERM'); } catch { /* already gone */ }
+        xvfb.process.kill('SIGTERM');
+        fs.rmSync(home, { recursive: true, force: true });
+    };
+    try {
+        await waitForDriver(url);
+        const { sessionId } = await command(url, 'POST', '/session', { capabilities: { alwaysMatch: {
+            'webkitgtk:browserOptions': { binary: kMiniBrowser, args: ['--automation'] } } } });
+        const base = `${url}/session/${sessionId}`;
+        const session = { send: (method, where, body) => command(base, method, where, body) };
+        await session.send('POST', '/timeouts', { script: 60000, pageLoad: 60000 });
+        return {
+            name: 'webkitgtk',
+            async newPage() { return new WebKitPage(session, home); },
+            async close() {
+                try { await command(base, 'DELETE', ''); } finally { stop(); }
+            },
+        };
+    } catch (error) {
+        stop();
+        throw new Error(`${error.message}\n${driverLog}`);
+    }
+}
+
+// The page at `url` in a viewport of the given size, once the program has
+// started.
+async function openWebKitPage(browser, viewport, url = pageUrl()) {
+    const page = await browser.newPage();
+    page.viewport = { width: viewport.width, height: viewport.height };
+    await page.goto(url);
+    await waitForPage(page);
+    return page;
+}
+
+module.exports = { launchWebKit, openWebKitPage };
