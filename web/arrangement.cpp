@@ -85,7 +85,9 @@ void placeOnGrid(const DomControls &controls, layout::Size viewport)
             box.set("padding", gap);
         } else {
             // Room at the top for the group box's title.
-            box.set("padding", "24px " + gap + " " + gap);
+            std::string padding = "24px ";
+            padding.append(gap).append(" ").append(gap);
+            box.set("padding", padding);
         }
         for (const layout::GridCell &cell : grid.cells) {
             const layout::ControlPlace &place = layout::placeOf(cell.control);

@@ -33,7 +33,7 @@ std::string renamedButtonNews(const speech::WindowState &before, const speech::W
         const std::string &was = before[button].caption;
         const std::string &is = after[button].caption;
         if (before.isShown(button) && after.isShown(button) && was != is)
-            news += "Кнопка «" + was + "» теперь «" + is + "». ";
+            news.append("Кнопка «").append(was).append("» теперь «").append(is).append("». ");
     }
     return news;
 }
