@@ -76,21 +76,26 @@ Arrangement arrangementFor(Size viewport)
                : Arrangement::SmallScreen;
 }
 
-std::span<const Grid> smallScreenGrids(int viewportWidth)
+bool pictureBesideAnswers(Size viewport)
 {
-    if (viewportWidth >= kTwoColumnsFrom)
+    return viewport.width >= kTwoColumnsFrom && viewport.width > viewport.height;
+}
+
+std::span<const Grid> smallScreenGrids(Size viewport)
+{
+    if (pictureBesideAnswers(viewport))
         return kWideGrids;
     return kNarrowGrids;
 }
 
-int pictureColumns(int viewportWidth)
+int pictureColumns(Size viewport)
 {
-    return viewportWidth >= kTwoColumnsFrom ? kWidePictureColumns : kFormColumns;
+    return pictureBesideAnswers(viewport) ? kWidePictureColumns : kFormColumns;
 }
 
 int pictureSide(Size viewport, int gridWidth, int heightOfRest)
 {
-    const int span = pictureColumns(viewport.width);
+    const int span = pictureColumns(viewport);
     const int columnWidth =
         (gridWidth - (kFormColumns - 1) * kGap) * span / kFormColumns + (span - 1) * kGap;
     const int smallest = std::min(kMinPictureSide, columnWidth);

@@ -27,8 +27,10 @@ Arrangement arrangementFor(Size viewport);
 inline constexpr int kMinTarget = 44;
 inline constexpr int kGap = 8;
 
-// From this width on the picture stands beside the answers, not above them.
+// On a screen wider than high, from this width on, the picture stands
+// beside the answers, not above them.
 inline constexpr int kTwoColumnsFrom = 560;
+bool pictureBesideAnswers(Size viewport);
 // The picture never gets smaller than this (or than its column), however
 // little height is left for it.
 inline constexpr int kMinPictureSide = 120;
@@ -54,12 +56,12 @@ struct Grid {
     std::span<const GridCell> cells;
 };
 
-// The grids of Form1 and of the three group boxes for a viewport this wide.
-std::span<const Grid> smallScreenGrids(int viewportWidth);
+// The grids of Form1 and of the three group boxes for a viewport this size.
+std::span<const Grid> smallScreenGrids(Size viewport);
 
 // How many of the grid's columns the picture takes; the rest of the row
 // holds the answers where they stand beside it.
-int pictureColumns(int viewportWidth);
+int pictureColumns(Size viewport);
 
 // The side of the square picture box: as large as the height left over by
 // what must be seen with it (`heightOfRest`: the question, the answers and

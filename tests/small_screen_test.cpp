@@ -59,15 +59,17 @@ void SmallScreenTest::arrangement()
 void SmallScreenTest::everyControlOnceInItsContainer_data()
 {
     QTest::addColumn<int>("width");
-    QTest::newRow("one column") << 320;
-    QTest::newRow("the picture beside the answers") << kTwoColumnsFrom;
+    QTest::addColumn<int>("height");
+    QTest::newRow("one column") << 320 << 568;
+    QTest::newRow("the picture beside the answers") << 844 << 390;
 }
 
 void SmallScreenTest::everyControlOnceInItsContainer()
 {
     QFETCH(int, width);
+    QFETCH(int, height);
     std::map<Control, int> seen;
-    for (const Grid &grid : smallScreenGrids(width)) {
+    for (const Grid &grid : smallScreenGrids({width, height})) {
         for (const GridCell &cell : grid.cells) {
             ++seen[cell.control];
             QVERIFY2(placeOf(cell.control).container == grid.container,
@@ -91,12 +93,13 @@ void SmallScreenTest::formReadTopToBottom_data() { everyControlOnceInItsContaine
 void SmallScreenTest::formReadTopToBottom()
 {
     QFETCH(int, width);
+    QFETCH(int, height);
     const auto reading = readingOrder();
     const auto position = [&reading](Control c) {
         return std::find(reading.begin(), reading.end(), c) - reading.begin();
     };
     std::vector<GridCell> cells;
-    for (const Grid &grid : smallScreenGrids(width))
+    for (const Grid &grid : smallScreenGrids({width, height}))
         if (grid.container == Control::Form1)
             cells.assign(grid.cells.begin(), grid.cells.end());
     QCOMPARE(cells.size(), controlPlaces().size() - 12); // all but the 12 in group boxes
@@ -128,6 +131,7 @@ void SmallScreenTest::pictureSide_data()
     QTest::newRow("beside the answers") << 844 << 390 << 828 << 30 << 326;
     QTest::newRow("beside the answers, as high as is left") << 844 << 390 << 828 << 100 << 290;
     QTest::newRow("a column narrower than its least") << 200 << 600 << 100 << 900 << 100;
+    QTest::newRow("a tablet upright, one column") << 768 << 1024 << 752 << 500 << 524;
 }
 
 void SmallScreenTest::pictureSide()

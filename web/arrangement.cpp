@@ -66,7 +66,7 @@ void placeOnGrid(const DomControls &controls, layout::Size viewport)
     }
     const std::string gap = px(layout::kGap);
     const std::string target = px(layout::kMinTarget);
-    for (const layout::Grid &grid : layout::smallScreenGrids(viewport.width)) {
+    for (const layout::Grid &grid : layout::smallScreenGrids(viewport)) {
         val box = controls.elements(grid.container).box["style"];
         const std::string equal = "minmax(0, 1fr)";
         std::string columns = grid.firstColumnFitsContent ? "auto" : equal;
@@ -80,7 +80,10 @@ void placeOnGrid(const DomControls &controls, layout::Size viewport)
         if (grid.container == Control::Form1) {
             box.set("width", std::string("auto"));
             box.set("height", std::string("auto"));
+            // The window's colour to the bottom of the screen, the rows
+            // no higher than what they hold.
             box.set("minHeight", std::string("100vh"));
+            box.set("alignContent", std::string("start"));
             box.set("transform", std::string("none"));
             box.set("padding", gap);
         } else {
@@ -128,7 +131,7 @@ void placeOnGrid(const DomControls &controls, layout::Size viewport)
     double buttons = 0;
     for (Control button : {Control::Command1, Control::Command2, Control::Command3})
         buttons = std::max(buttons, heightOf(controls, button));
-    const bool besideAnswers = layout::pictureColumns(viewport.width) < 10;
+    const bool besideAnswers = layout::pictureBesideAnswers(viewport);
     const double rest =
         2 * layout::kGap + heightOf(controls, Control::Frame2) +
         std::max<double>(buttons, layout::kMinTarget) +
