@@ -29,6 +29,8 @@ if [ ! -f "$page" ]; then
     exit 2
 fi
 
+# The page's path as given, from where the script was started.
+page=$(cd "$(dirname "$page")" && pwd)/$(basename "$page")
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 
@@ -43,7 +45,7 @@ cd "$here"
 ) 9>"$here/.npm-install.lock"
 
 BROWSER=$browser
-PAGE=$(cd "$(dirname "$page")" && pwd)/$(basename "$page")
+PAGE=$page
 export BROWSER PAGE
 if [ $# -eq 3 ]; then
     WEB_TEST_DATA=$3
