@@ -206,3 +206,50 @@ describe('reading the page through', () => {
         await page.close();
     });
 });
+
+// The small-screen grid moves nothing in the document: a screen reader and
+// the keyboard meet the same page in both arrangements.
+describe('both arrangements', () => {
+    // The controls Tab stops at, from «Ok»'s place onwards, round once.
+    async function tabStops(page) {
+        await page.focus('#Command2');
+        const stops = [];
+        for (let i = 0; i < 6; i++) {
+            await page.keyboard.press('Tab');
+            stops.push(await page.evaluate(() => document.activeElement.closest('[id]')?.id ?? 'none'));
+        }
+        return stops;
+    }
+
+    async function toPhoneSize(page) {
+        await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1 });
+        await page.waitForFunction(() => document.getElementById('Form1').dataset.arrangement === 'small-screen',
+            { timeout: 5000 });
+    }
+
+    async function onAQuestion(page) {
+        for (const id of ['Command3', 'Option2', 'Command2', 'Option5', 'Command2']) {
+            await page.evaluate((c) => (document.querySelector(`#${c} > input`) || document.getElementById(c)).click(), id);
+        }
+    }
+
+    test('the same accessibility tree in the window and on the grid', chromiumOnly, async () => {
+        const page = await openPage(browser, kDesktop);
+        await onAQuestion(page);
+        const window = await accessibleControls(page, names);
+        await toPhoneSize(page);
+        assert.deepEqual(await accessibleControls(page, names), window);
+        await page.close();
+    });
+
+    test('the same focus order in the window and on the grid', async () => {
+        const page = await openPage(browser, kDesktop);
+        await onAQuestion(page);
+        const window = await tabStops(page);
+        await toPhoneSize(page);
+        assert.deepEqual(await tabStops(page), window);
+        assert.deepEqual(window, ['Option5', 'Command2', 'Option5', 'Command2', 'Option5', 'Command2'],
+            'Tab goes from the chosen answer to «ввод» and round again');
+        await page.close();
+    });
+});
