@@ -113,7 +113,7 @@ function stackingInPage(rows) {
 }
 
 // The places that differ from the table by more than half a pixel, one line
-// each, and the stage's scale and offset against what fits the viewport.
+// each, and the stage at scale 1, centred in the viewport where it is larger.
 async function misplacedControls(page, rows, viewport) {
     const measured = await page.evaluate(placesInPage, rows);
     const lines = [];
