@@ -193,8 +193,21 @@ async function launchWebKit() {
     let driverLog = '';
     driver.stderr.on('data', (chunk) => { driverLog += chunk.toString(); });
     const url = `http://127.0.0.1:${port}`;
-    const stop = () => {
-        try { process.kill(-driver.pid, 'SIGTERM'); } catch { /* already gone */ }
+    // The driver is ended first, so that dbus-run-session collects it and
+    // then ends itself and its bus; whatever is left of the group after that
+    // is killed.
+    const driverEnded = new Promise((resolve) => { driver.on('exit', resolve); });
+    const stop = async () => {
+        let children = [];
+        try {
+            children = fs.readFileSync(`/proc/${driver.pid}/task/${driver.pid}/children`, 'utf8')
+                .trim().split(/\s+/).filter(Boolean).map(Number);
+        } catch { /* already gone */ }
+        for (const child of children) {
+            try { process.kill(child, 'SIGTERM'); } catch { /* already gone */ }
+        }
+        await Promise.race([driverEnded, new Promise((resolve) => { setTimeout(resolve, 5000); })]);
+        try { process.kill(-driver.pid, 'SIGKILL'); } catch { /* all gone */ }
         xvfb.process.kill('SIGTERM');
         fs.rmSync(home, { recursive: true, force: true });
     };
@@ -209,11 +222,11 @@ async function launchWebKit() {
             name: 'webkitgtk',
             async newPage() { return new WebKitPage(session, home); },
             async close() {
-                try { await command(base, 'DELETE', ''); } finally { stop(); }
+                try { await command(base, 'DELETE', ''); } finally { await stop(); }
             },
         };
     } catch (error) {
-        stop();
+        await stop();
         throw new Error(`${error.message}\n${driverLog}`);
     }
 }
