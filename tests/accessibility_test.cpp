@@ -55,6 +55,7 @@ private slots:
     void onePictureObjectTellsThePictureOnTop();
     void hiddenControlsAreNotShowing();
     void markTooltipIsNotReadTwice();
+    void focusLeavesControlsThatHideOrLock_data();
     void focusLeavesControlsThatHideOrLock();
     void eachClickTellsWhatChanged();
 
@@ -368,12 +369,26 @@ void AccessibilityTest::markTooltipIsNotReadTwice()
     QCOMPARE(accessible(mark, QAccessible::Description), QString());
 }
 
+void AccessibilityTest::focusLeavesControlsThatHideOrLock_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("простой") << 1;
+    QTest::newRow("средний") << 2;
+    QTest::newRow("сложный") << 3;
+}
+
 void AccessibilityTest::focusLeavesControlsThatHideOrLock()
 {
+    QFETCH(int, level);
+    const QString chosen = QString("Option%1").arg(level);
     QVERIFY(tabTo([](const QString &focus) { return focus == "Command3"; }));
     key(Qt::Key_Space); // "Ok" hides: on to the level choice
     QCOMPARE(focused(), QString("Option1"));
     key(Qt::Key_Space);
+    for (int presses = 0; presses < 2 && focused() != chosen; ++presses)
+        key(Qt::Key_Right); // the arrow selects the level it moves to
+    QCOMPARE(focused(), chosen);
+    QVERIFY(qobject_cast<QAbstractButton *>(widget(chosen))->isChecked());
     QVERIFY(tabTo([](const QString &focus) { return focus == "Command2"; }));
     for (int press = 1; press <= 10; ++press) {
         key(Qt::Key_Space);
@@ -384,7 +399,7 @@ void AccessibilityTest::focusLeavesControlsThatHideOrLock()
     key(Qt::Key_Space); // "оценка" hides: on to "Ok"
     QCOMPARE(focused(), QString("Command3"));
     key(Qt::Key_Space); // and the level chosen last time is where the focus goes
-    QCOMPARE(focused(), QString("Option1"));
+    QCOMPARE(focused(), chosen);
 }
 
 void AccessibilityTest::eachClickTellsWhatChanged()
