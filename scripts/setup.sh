@@ -96,19 +96,30 @@ tool_present() {   # COMMAND-OR-FILE
     if [[ $1 == /* ]]; then [ -e "$1" ]; else command -v "$1" >/dev/null; fi
 }
 
-package_installed() {
-    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"
+# The installed ones of the packages named, one a line (one dpkg-query for all).
+installed_packages() {
+    dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null | awk '/ ok installed$/ { print $1 }'
 }
 
 any_source() {
     [[ " ${ANY_SOURCE_PACKAGES[*]} " == *" $1 "* ]]
 }
 
-# A row is satisfied when its command or file is there and its package is
-# installed; a command of the same name from elsewhere (a wrapper in
-# /usr/local/bin, say) does not stand in for the package.
-row_satisfied() {   # COMMAND-OR-FILE PACKAGE
-    tool_present "$1" && { any_source "$2" || package_installed "$2"; }
+# unsatisfied_rows WORK...: the rows WORK needs whose command or file is
+# missing or whose package is not installed; a command of the same name from
+# elsewhere (a wrapper in /usr/local/bin, say) does not stand in for the
+# package.
+unsatisfied_rows() {
+    local rows thing package installed
+    rows="$(tool_rows "$@")"
+    # shellcheck disable=SC2046  # one package a word
+    installed=" $(installed_packages $(cut -d' ' -f2 <<<"$rows" | sort -u) | tr '\n' ' ') "
+    while read -r thing package; do
+        [ -n "$thing" ] || continue
+        if ! tool_present "$thing" || { ! any_source "$package" && [[ $installed != *" $package "* ]]; }; then
+            echo "$thing $package"
+        fi
+    done <<<"$rows"
 }
 
 as_root() {
@@ -126,25 +137,22 @@ install_packages() {
 # install_tools WORK...: installs the packages of the rows WORK needs that
 # are not satisfied.
 install_tools() {
-    local thing package missing=()
-    while read -r thing package; do
-        row_satisfied "$thing" "$package" && continue
-        [[ " ${missing[*]} " == *" $package "* ]] || missing+=("$package")
-    done < <(tool_rows "$@")
-    install_packages "${missing[@]}"
+    local packages
+    packages="$(unsatisfied_rows "$@" | cut -d' ' -f2 | sort -u)"
+    # shellcheck disable=SC2086  # one package a word
+    [ -z "$packages" ] || install_packages $packages
 }
 
 # check_tools WORK...: fails naming every command or file of WORK's rows that
 # is missing, with its package.
 check_tools() {
-    local thing package absent=0
+    local missing thing package
+    missing="$(unsatisfied_rows "$@")"
+    [ -z "$missing" ] && return 0
     while read -r thing package; do
-        if ! row_satisfied "$thing" "$package"; then
-            echo "missing: $thing (package $package)" >&2
-            absent=1
-        fi
-    done < <(tool_rows "$@")
-    return "$absent"
+        echo "missing: $thing (package $package)" >&2
+    done <<<"$missing"
+    return 1
 }
 
 # configure_and_build PRESET [cmake options...]: the configure and build
