@@ -27,13 +27,20 @@ QString accessible(QWidget *widget, QAccessible::Text what)
 }
 
 // Numbers as written, "17,2" and "−50" alike; a dash between two numbers is a
-// range ("0-7"), not a minus.
+// range ("0-7"), not a minus. A description writes a negative number as it is
+// said ("минус 50"), since a speech engine reads neither sign as a minus.
 QStringList numbersWritten(const QString &text)
 {
-    static const QRegularExpression kNumber(QStringLiteral("(?:(?<![\\w])[−-])?\\d+(?:,\\d+)?"));
+    static const QRegularExpression kNumber(
+        QStringLiteral("(?:(?<![\\w])[−-]|(?<![\\w])минус\\s+)?\\d+(?:,\\d+)?"));
+    static const QRegularExpression kSpokenMinus(QStringLiteral("^минус\\s+"));
     QStringList found;
-    for (auto it = kNumber.globalMatch(text); it.hasNext();)
-        found << it.next().captured().replace(QChar(0x2212), QLatin1Char('-'));
+    for (auto it = kNumber.globalMatch(text); it.hasNext();) {
+        found << it.next()
+                     .captured()
+                     .replace(QChar(0x2212), QLatin1Char('-'))
+                     .replace(kSpokenMinus, QStringLiteral("-"));
+    }
     return found;
 }
 
@@ -126,6 +133,8 @@ private slots:
     void graphDataIsWhatIsDrawn();
     void descriptionNamesTheData_data();
     void descriptionNamesTheData();
+    void unitsAreWrittenAsSaid_data();
+    void unitsAreWrittenAsSaid();
     void markPictureSaysItsMark_data();
     void markPictureSaysItsMark();
 
@@ -196,6 +205,25 @@ void PictureDescriptionsTest::descriptionNamesTheData()
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the description does not name «%1»: %2")
                                                .arg(missing.join(QStringLiteral("», «")), said)));
+}
+
+void PictureDescriptionsTest::unitsAreWrittenAsSaid_data() { descriptionNamesTheData_data(); }
+
+// A screen reader's speech engine reads unit signs and abbreviations letter by
+// letter or in English ("°C" as "си", "Дж" as "дэжэ", "−" as "майнус"), so the
+// descriptions write them out as they are said.
+void PictureDescriptionsTest::unitsAreWrittenAsSaid()
+{
+    QFETCH(int, number);
+    static const QRegularExpression kWrittenUnit(
+        QStringLiteral("[°−≈³]|\\d\\s*(?:кДж|МДж|Дж|кг|кПа|кВт|ккал|кал|К|ч|л|%)(?!\\p{L})"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QString description = accessible(picture(number), QAccessible::Description);
+    const QRegularExpressionMatch written = kWrittenUnit.match(description);
+    QVERIFY2(
+        !written.hasMatch(),
+        qPrintable(
+            QStringLiteral("«%1» is written, not said: %2").arg(written.captured(), description)));
 }
 
 void PictureDescriptionsTest::markPictureSaysItsMark_data()
