@@ -19,9 +19,11 @@ TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core 
 # What checks the sources' formatting and findings.
 TEST_PACKAGES+=(clang-format clang-tidy shellcheck flake8)
 
-# The web page: emscripten and the face cutter to build it, Node.js with npm and
-# Debian's browsers to test it.
-WEB_PACKAGES=(emscripten python3-fonttools python3-brotli chromium firefox-esr)
+# The web page: emscripten, the face cutter, and the renderer and fonts that
+# outline the pictures' texts to build it, Node.js with npm and Debian's
+# browsers to test it.
+WEB_PACKAGES=(emscripten python3-fonttools python3-brotli librsvg2-bin fontconfig
+              fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 chromium firefox-esr)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
