@@ -31,9 +31,13 @@ function pagePictures() {
 
 let browser;
 let page;
+let firstSources;
 before(async () => {
     browser = await launchBrowser();
     page = await openPage(browser, { width: 2 * kSide + 20, height: kSide + 20 });
+    // What the page itself has drawn before the shelf goes over it.
+    firstSources = await page.evaluate(() => [...document.querySelectorAll('img')]
+        .filter((image) => image.getAttribute('src')).map((image) => image.id));
     // Two pictures side by side over the page, on white as the desktop's
     // JPEGs were flattened.
     await page.evaluate((side) => {
@@ -53,6 +57,10 @@ before(async () => {
     }, kSide);
 });
 after(async () => { await browser?.close(); });
+
+test('at the start only the title picture has been given its source', () => {
+    assert.deepEqual(firstSources, ['Image1']);
+});
 
 async function showPair(svg, jpeg) {
     await page.evaluate(async (svgText, jpegBase64) => {
