@@ -33,8 +33,10 @@ XML = "http://www.w3.org/XML/1998/namespace"
 ET.register_namespace("", SVG)
 ET.register_namespace("xlink", XLINK)
 
-# Decimals kept in the outlines' coordinates: a tenth of a design unit is at most a
-# far below a device pixel even at 400 % zoom on a screen of pixel ratio 3.
+# Decimals kept in the outlines' coordinates. A picture's design space is about
+# 700 units wide and is shown 297 CSS px wide: at 400 % zoom on a screen of
+# pixel ratio 3 a unit is 5 device pixels, so rounding to a tenth moves a point
+# by at most a quarter of a device pixel.
 DECIMALS = 1
 
 # The font families the sources name first; librsvg falls back silently to
@@ -381,7 +383,7 @@ def vector_picture(path, rsvg):
             element.insert(index, replacement)
 
     replace_texts(root, IDENTITY)
-    if spans != max(outlines, default=0) and outlines and max(outlines) > spans:
+    if max(outlines, default=0) > spans:
         fail(f"{path.name}: librsvg drew spans this script did not find")
     for text in dropped:
         fail(f"{path.name}: the text «{''.join(text.itertext()).strip()}» draws nothing")
