@@ -14,6 +14,7 @@ const path = require('node:path');
 const { before, after, test } = require('node:test');
 const { launchBrowser, openPage, pagePath, browserName } = require('./lib/browser');
 const { decodePng } = require('./lib/png');
+const { kDesktop } = require('./lib/viewports');
 const { comparePictures, kTolerance } = require('./lib/picture_difference');
 
 const kSide = 297;
@@ -34,7 +35,7 @@ let page;
 let firstSources;
 before(async () => {
     browser = await launchBrowser();
-    page = await openPage(browser, { width: 2 * kSide + 20, height: kSide + 20 });
+    page = await openPage(browser, kDesktop);
     // What the page itself has drawn before the shelf goes over it.
     firstSources = await page.evaluate(() => [...document.querySelectorAll('img')]
         .filter((image) => image.getAttribute('src')).map((image) => image.id));
