@@ -80,8 +80,9 @@ def main():
     if "</script" in script:
         sys.exit("assemble_page: the script would end its own element")
 
-    # As text, not base64: a quarter smaller. A picture cannot end its block:
-    # vector_pictures.py writes no "</script" and no comment.
+    # As text, not base64: a quarter smaller. Inside a script element, a
+    # "</script" would end the block early and a comment opening could hide
+    # its end.
     pictures = []
     for n in range(1, 40):
         svg = (pathlib.Path(args.pictures) / f"Image{n}.svg").read_text(encoding="utf-8")

@@ -329,6 +329,7 @@ def vector_picture(path, rsvg):
 
     spans = 0
     dropped = []
+    evenodd = any("evenodd" in value for e in root.iter() for value in e.attrib.values())
 
     def replace_texts(element, ctm):
         nonlocal spans
@@ -339,17 +340,23 @@ def vector_picture(path, rsvg):
                 if has_text(child):
                     replace_texts(child, own)
                 continue
-            # The text's outlines in its own coordinates, grouped by their paint.
+            # The text's outlines in its own coordinates, grouped by the paint
+            # their spans set (a span's own, over that of the spans around it).
             back = inverse(own)
             groups = []
+            span_paint = {child: ({}, {})}
+            for outer in child.iter():
+                for span in outer:
+                    own_paint, own_style = span_paint[outer]
+                    span_paint[span] = (
+                        {**own_paint, **{k: v for k, v in span.attrib.items() if k in PAINT}},
+                        {**own_style, **{k: v for k, v in style_declarations(span).items()
+                                         if k in PAINT}})
             for span in child.iter():
                 if local(span.tag) not in TEXT_ELEMENTS:
                     continue
                 spans += 1
-                paint = {} if span is child else {
-                    k: v for k, v in span.attrib.items() if k in PAINT}
-                paint_style = {} if span is child else {
-                    k: v for k, v in style_declarations(span).items() if k in PAINT}
+                paint, paint_style = span_paint[span]
                 d = "".join(outline_path(p, multiply(back, multiply(m, device)))
                             for p, m in outlines.get(spans, []))
                 if not d:
@@ -365,6 +372,9 @@ def vector_picture(path, rsvg):
                 element.remove(child)
                 continue
             attributes = {k: v for k, v in child.attrib.items() if k not in LAYOUT}
+            if evenodd:
+                # Letters are filled by the nonzero rule, whatever their text inherits.
+                attributes["fill-rule"] = "nonzero"
             declarations = {k: v for k, v in style_declarations(child).items()
                             if k not in LAYOUT}
             if len(groups) == 1 and not groups[0][0][0] and not groups[0][0][1]:
