@@ -4,8 +4,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-install_packages "${BUILD_PACKAGES[@]}"
-build build -DBUILD_TESTING=OFF
+install_tools build
+check_tools build
+configure_and_build default -DBUILD_TESTING=OFF
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "thermal-quiz: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2

@@ -5,7 +5,19 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# Everything the whole run needs is installed and checked first, so that a
+# missing tool stops the run at once with its package's name, not minutes
+# later inside a test.
+echo "== tools"
+install_tools build test art web windows
+check_tools build test art web windows
+
+# The presets load with this machine's CMake; the builds below use them, as
+# docs/tests.md does.
+echo "== presets"
+for kind in configure build test workflow; do
+    (cd "$ROOT" && cmake --list-presets="$kind" >/dev/null)
+done
 export QT_QPA_PLATFORM=offscreen
 
 # On Debian 12, the machine tests/references/rasteriser.txt was recorded on,
@@ -24,19 +36,15 @@ fail_on_reference_skips() {   # JUNIT_FILE from ctest --output-junit
 }
 
 echo "== build and test"
-build build -DBUILD_TESTING=ON
-ctest --test-dir "$ROOT/build" --output-on-failure --output-junit "$ROOT/build/tests.xml"
+configure_and_build default
+(cd "$ROOT" && ctest --preset default --output-junit "$ROOT/build/tests.xml")
 fail_on_reference_skips "$ROOT/build/tests.xml"
 
 echo "== build and test with sanitizers"
-build build-sanitize -DENABLE_SANITIZERS=ON -DBUILD_TESTING=ON
-# Any finding fails the run, leaks included: the window tests play complete
-# runs of all three levels and close the window.
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp" \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$ROOT/build-sanitize" --output-on-failure \
-        --output-junit "$ROOT/build-sanitize/tests.xml"
+configure_and_build sanitize
+# Any finding fails the run, leaks included (the test preset's options): the
+# window tests play complete runs of all three levels and close the window.
+(cd "$ROOT" && ctest --preset sanitize --output-junit "$ROOT/build-sanitize/tests.xml")
 fail_on_reference_skips "$ROOT/build-sanitize/tests.xml"
 
 # The web page in Debian's browsers.

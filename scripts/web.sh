@@ -6,8 +6,8 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-install_node
-install_packages "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+install_tools build web
+check_tools build web
 
 # emscripten keeps the libraries it builds in its cache; where the system's is
 # not writable, in the user's own.
@@ -16,8 +16,6 @@ if [ ! -w /usr/share/emscripten/cache ]; then
 fi
 
 echo "== web page"
-emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_TESTING=ON >/dev/null
-cmake --build "$ROOT/build-web"
-ctest --test-dir "$ROOT/build-web" --output-on-failure
+configure_and_build web
+(cd "$ROOT" && ctest --preset web)
 echo "The page: $ROOT/build-web/web/thermal-quiz.html"

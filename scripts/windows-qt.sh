@@ -5,7 +5,6 @@
 # The Qt is built once per machine into a cache folder outside the repository,
 # keyed by the Debian version of qt6-base (the host moc, rcc and uic must be the
 # same version) and by a hash of the configure options and the toolchain file.
-# shellcheck disable=SC2034  # the package lists are for the scripts that source this
 
 ROOT="${ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 QT_CACHE="${THERMAL_QUIZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/thermal-quiz}"
@@ -29,9 +28,6 @@ QT_CONFIGURE_OPTIONS=(
     -no-feature-fontdialog -no-feature-graphicsview -no-feature-style-stylesheet
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
 )
-
-QT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev
-    qt6-base-dev qt6-base-dev-tools cmake ninja-build)
 
 # The Debian version of the host Qt, e.g. 6.4.2+dfsg-10.
 qt_debian_version() {
@@ -100,7 +96,17 @@ fetch_qt_source() {
 }
 
 # Builds the static Qt into $(qt_static_prefix), unless it is already there.
+# Two runs on one machine share the cache: the second waits for the first's
+# build and then uses it.
 build_static_qt() {
+    mkdir -p "$QT_CACHE"
+    (
+        flock 9
+        build_static_qt_unlocked
+    ) 9>"$QT_CACHE/.build.lock"
+}
+
+build_static_qt_unlocked() {
     local prefix key build_dir log jobs
     prefix="$(qt_static_prefix)"
     if qt_static_ready; then

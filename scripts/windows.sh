@@ -9,7 +9,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$ROOT/scripts/windows-qt.sh"
 
-WINDOWS_PACKAGES=("${QT_WINDOWS_PACKAGES[@]}" wine64 nsis xvfb xdotool imagemagick)
 BUILD="$ROOT/build-windows"
 DIST="$BUILD/dist"
 
@@ -17,7 +16,8 @@ started=$SECONDS
 step() { printf '== %s (%d s so far)\n' "$*" $((SECONDS - started)); }
 
 step "packages"
-install_packages "${WINDOWS_PACKAGES[@]}"
+install_tools build windows
+check_tools build windows
 
 step "static Qt for Windows"
 build_static_qt
@@ -29,18 +29,18 @@ if [ -f "$BUILD/CMakeCache.txt" ] \
     && ! grep -qxF "Qt6_DIR:PATH=$QT_PREFIX/lib/cmake/Qt6" "$BUILD/CMakeCache.txt"; then
     rm -rf "$BUILD"
 fi
-# The cached Qt remembers the toolchain file of the checkout that built it;
-# this checkout's own copy is the one to use (same content: it is in the key).
-"$QT_PREFIX/bin/qt-cmake" -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$QT_TOOLCHAIN" \
-    -DBUILD_TESTING=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT/tests/wine-run.sh" >/dev/null
-cmake --build "$BUILD" --parallel "${JOBS:-$(nproc)}"
+# The windows preset, as docs/tests.md gives it: the cached Qt's toolchain,
+# chained to this checkout's own toolchain file (the cached Qt remembers the
+# one of the checkout that built it; same content, it is in the key).
+THERMAL_QUIZ_WINDOWS_QT="$QT_PREFIX" configure_and_build windows
 
 # Wine needs a display even for the offscreen tests, and starts much faster
 # with one wineserver kept running for the whole test run.
 source "$ROOT/scripts/wine-session.sh"
 step "Wine on a virtual display"
-start_wine_session "$QT_CACHE/wine"
+# A Wine prefix of this build's own: its wineserver is this run's alone, so
+# that stopping it at the end touches no other run's Wine.
+start_wine_session "$BUILD/wine-prefix"
 keep_wine_desktop "$BUILD/tests/wine_desktop.exe"
 
 step "installer"

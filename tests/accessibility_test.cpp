@@ -55,6 +55,7 @@ private slots:
     void onePictureObjectTellsThePictureOnTop();
     void hiddenControlsAreNotShowing();
     void markTooltipIsNotReadTwice();
+    void focusLeavesControlsThatHideOrLock_data();
     void focusLeavesControlsThatHideOrLock();
     void eachClickTellsWhatChanged();
 
@@ -166,25 +167,36 @@ void AccessibilityTest::picturesDescribeTheirData_data()
     QTest::addColumn<QStringList>("mentions");
     QTest::newRow("Image2") << QStringList{"Простой уровень", "три балла", "от 8 до 10 — оценка 3"};
     QTest::newRow("Image4") << QStringList{"пять баллов", "9 или 10 — оценка 5"};
-    QTest::newRow("Image9") << QStringList{"c = 500 Дж/(кг·°C)", "t1 = 20 °C", "t2 = 25 °C"};
-    QTest::newRow("Image12") << QStringList{"Q = ΔU + A"};
-    QTest::newRow("Image14") << QStringList{"T1 = 200 К", "T2 = 20 К"};
-    QTest::newRow("Image19") << QStringList{"чугуна 540 Дж/(кг·°C)", "стали 500 Дж/(кг·°C)"};
-    QTest::newRow("Image20") << QStringList{"−50, 0, 50, 100", "AB", "BC", "CD",
-                                            "DE: температура не меняется, 100 °C"};
-    QTest::newRow("Image24") << QStringList{"17,2 МДж", "2 кг", "q = 43 МДж/кг"};
-    QTest::newRow("Image26") << QStringList{"Стакан 1: 100 °C", "стакан 2: 373 К",
-                                            "стакан 3: 212 °F"};
-    QTest::newRow("Image29") << QStringList{"0,5 ккал", "2100 Дж"};
+    // Units and signs as they are said, since a speech engine reads the written ones wrongly.
+    QTest::newRow("Image9") << QStringList{"500 джоулей на килограмм-градус Цельсия",
+                                           "т1, — 20 градусов Цельсия",
+                                           "т2, — 25 градусов Цельсия"};
+    QTest::newRow("Image12") << QStringList{"Q = ΔU + A", "ку равно дельта у плюс а"};
+    QTest::newRow("Image14") << QStringList{"от надписи вверху: Т1 = 200 кельвинов",
+                                            "Т2 = 20 кельвинов"};
+    QTest::newRow("Image19") << QStringList{"чугуна — 540 джоулей на килограмм-градус Цельсия",
+                                            "стали — 500 джоулей на килограмм-градус Цельсия",
+                                            "равной массы"};
+    QTest::newRow("Image20") << QStringList{"деления: минус 50, 0, 50, 100", "Участок AB",
+                                            "Участок BC", "Участок CD",
+                                            "Участок DE: температура не меняется, 100 градусов"};
+    QTest::newRow("Image24") << QStringList{"17,2 мегаджоуля", "2 килограмма",
+                                            "43 мегаджоуля на килограмм"};
+    QTest::newRow("Image26") << QStringList{"стакан 1 — 100 градусов Цельсия",
+                                            "стакан 2 — 373 по шкале Кельвина",
+                                            "стакан 3 — 212 градусов Фаренгейта"};
+    QTest::newRow("Image29") << QStringList{"0,5 килокалории", "2100 джоулей"};
     QTest::newRow("Image30") << QStringList{"точки 1 до точки 2", "в точке 3", "до точки 4"};
     QTest::newRow("Image31") << QStringList{"Прямая 1", "самая пологая",
                                             "4, фиолетовая, самая крутая"};
-    QTest::newRow("Image32") << QStringList{"p = 3 кПа", "точки А при V = 1 м³",
-                                            "точки В при V = 4 м³"};
+    QTest::newRow("Image32") << QStringList{"при давлении 3 килопаскаля",
+                                            "точки А, где объём 1 кубический метр",
+                                            "точки В, где объём 4 кубических метра"};
     QTest::newRow("Image33") << QStringList{"впуск воздуха", "адиабатное сжатие (впрыск топлива)",
                                             "рабочий ход", "выпуск"};
-    QTest::newRow("Image34") << QStringList{"20 л бензина за 1 ч", "q = 46 МДж/кг", "ρ = 700 кг/м³",
-                                            "36 кВт"};
+    QTest::newRow("Image34") << QStringList{"20 литров бензина за 1 час",
+                                            "46 мегаджоулей на килограмм",
+                                            "700 килограммов на кубический метр", "36 киловатт"};
     QTest::newRow("Image37") << QStringList{"оценка — 4"};
 }
 
@@ -368,12 +380,26 @@ void AccessibilityTest::markTooltipIsNotReadTwice()
     QCOMPARE(accessible(mark, QAccessible::Description), QString());
 }
 
+void AccessibilityTest::focusLeavesControlsThatHideOrLock_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("простой") << 1;
+    QTest::newRow("средний") << 2;
+    QTest::newRow("сложный") << 3;
+}
+
 void AccessibilityTest::focusLeavesControlsThatHideOrLock()
 {
+    QFETCH(int, level);
+    const QString chosen = QString("Option%1").arg(level);
     QVERIFY(tabTo([](const QString &focus) { return focus == "Command3"; }));
     key(Qt::Key_Space); // "Ok" hides: on to the level choice
     QCOMPARE(focused(), QString("Option1"));
     key(Qt::Key_Space);
+    for (int presses = 0; presses < 2 && focused() != chosen; ++presses)
+        key(Qt::Key_Right); // the arrow selects the level it moves to
+    QCOMPARE(focused(), chosen);
+    QVERIFY(qobject_cast<QAbstractButton *>(widget(chosen))->isChecked());
     QVERIFY(tabTo([](const QString &focus) { return focus == "Command2"; }));
     for (int press = 1; press <= 10; ++press) {
         key(Qt::Key_Space);
@@ -384,7 +410,7 @@ void AccessibilityTest::focusLeavesControlsThatHideOrLock()
     key(Qt::Key_Space); // "оценка" hides: on to "Ok"
     QCOMPARE(focused(), QString("Command3"));
     key(Qt::Key_Space); // and the level chosen last time is where the focus goes
-    QCOMPARE(focused(), QString("Option1"));
+    QCOMPARE(focused(), chosen);
 }
 
 void AccessibilityTest::eachClickTellsWhatChanged()

@@ -2,9 +2,9 @@
 // What a screen reader says about the 39 pictures of the real window: every
 // picture is described, no two alike, each description names the data its
 // question needs as the picture draws it, and each mark picture's name says
-// the mark the picture shows. The data is read from the pictures' sources the
-// same way for every picture, so a redrawn picture is checked against its
-// new texts.
+// the mark the picture shows; and the graphs' data is what they draw. The data
+// is read from the pictures' sources the same way for every picture, so a
+// redrawn picture is checked against its new texts.
 #include "tests/mark_picture.h"
 #include "tests/svg_source.h"
 #include "ui/form1.h"
@@ -27,13 +27,20 @@ QString accessible(QWidget *widget, QAccessible::Text what)
 }
 
 // Numbers as written, "17,2" and "−50" alike; a dash between two numbers is a
-// range ("0-7"), not a minus.
+// range ("0-7"), not a minus. A description writes a negative number as it is
+// said ("минус 50"), since a speech engine reads neither sign as a minus.
 QStringList numbersWritten(const QString &text)
 {
-    static const QRegularExpression kNumber(QStringLiteral("(?:(?<![\\w])[−-])?\\d+(?:,\\d+)?"));
+    static const QRegularExpression kNumber(
+        QStringLiteral("(?:(?<![\\w])[−-]|(?<![\\w])минус\\s+)?\\d+(?:,\\d+)?"));
+    static const QRegularExpression kSpokenMinus(QStringLiteral("^минус\\s+"));
     QStringList found;
-    for (auto it = kNumber.globalMatch(text); it.hasNext();)
-        found << it.next().captured().replace(QChar(0x2212), QLatin1Char('-'));
+    for (auto it = kNumber.globalMatch(text); it.hasNext();) {
+        found << it.next()
+                     .captured()
+                     .replace(QChar(0x2212), QLatin1Char('-'))
+                     .replace(kSpokenMinus, QStringLiteral("-"));
+    }
     return found;
 }
 
@@ -73,10 +80,18 @@ bool names(const QString &description, const QString &name)
     return description.toLower().contains(name.toLower());
 }
 
+// A value as a description writes it: "0,5", "4", "−50" read as "-50".
+QString written(double value)
+{
+    return QString::number(qRound(value * 10) / 10.0, 'g', 6)
+        .replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 // The data a picture's question needs, as drawn: every text of a level
 // picture (its marks table); of a question picture, the texts that carry
-// data (those with an id) and the value at which each labelled point of a
-// graph stands on the vertical axis, read off the axis's drawn tick labels.
+// data (those with an id) and where each labelled point of a graph stands on
+// either axis whose ticks are labelled, read off the axis's ticks, whose
+// values are the drawn tick labels (graphDataIsWhatIsDrawn).
 QStringList neededData(int picture)
 {
     const SvgSource source(QStringLiteral(ART_DIR "/Image%1.svg").arg(picture));
@@ -88,11 +103,13 @@ QStringList neededData(int picture)
             needed << namesIn(text.text);
     }
     const Axis vertical(source, Qt::Vertical);
-    if (vertical.isValid()) {
-        for (const SvgElement &point : source.byClass(QStringLiteral("point"))) {
-            const double value = vertical.valueAt(point.number(QStringLiteral("cy")));
-            needed << QString::number(qRound(value));
-        }
+    const Axis horizontal(source, Qt::Horizontal);
+    const bool timesReadable = source.ticksLabelled(QStringLiteral("tick-x"));
+    for (const SvgElement &point : source.byClass(QStringLiteral("point"))) {
+        if (vertical.isValid())
+            needed << written(vertical.valueAt(point.number(QStringLiteral("cy"))));
+        if (horizontal.isValid() && timesReadable)
+            needed << written(horizontal.valueAt(point.number(QStringLiteral("cx"))));
     }
     needed.removeDuplicates();
     return needed;
@@ -112,8 +129,12 @@ private slots:
     void cleanup() { form_.reset(); }
 
     void everyPictureIsDescribedApart();
+    void graphDataIsWhatIsDrawn_data();
+    void graphDataIsWhatIsDrawn();
     void descriptionNamesTheData_data();
     void descriptionNamesTheData();
+    void unitsAreWrittenAsSaid_data();
+    void unitsAreWrittenAsSaid();
     void markPictureSaysItsMark_data();
     void markPictureSaysItsMark();
 
@@ -145,6 +166,26 @@ void PictureDescriptionsTest::everyPictureIsDescribedApart()
     }
 }
 
+// The values the descriptions are checked against are the graphs' data
+// attributes: each tick's value must be the label drawn beside it, each
+// point's and line's name its drawn label. Read from the sources alone, so
+// that it holds wherever the tests run, renderer or not.
+void PictureDescriptionsTest::graphDataIsWhatIsDrawn_data()
+{
+    QTest::addColumn<int>("number");
+    for (int n = 1; n <= 39; ++n)
+        QTest::addRow("Image%d", n) << n;
+}
+
+void PictureDescriptionsTest::graphDataIsWhatIsDrawn()
+{
+    QFETCH(int, number);
+    const SvgSource source(QStringLiteral(ART_DIR "/Image%1.svg").arg(number));
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
+    const QStringList problems = source.dataNotAsDrawn();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
 void PictureDescriptionsTest::descriptionNamesTheData_data()
 {
     QTest::addColumn<int>("number");
@@ -164,6 +205,25 @@ void PictureDescriptionsTest::descriptionNamesTheData()
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the description does not name «%1»: %2")
                                                .arg(missing.join(QStringLiteral("», «")), said)));
+}
+
+void PictureDescriptionsTest::unitsAreWrittenAsSaid_data() { descriptionNamesTheData_data(); }
+
+// A screen reader's speech engine reads unit signs and abbreviations letter by
+// letter or in English ("°C" as "си", "Дж" as "дэжэ", "−" as "майнус"), so the
+// descriptions write them out as they are said.
+void PictureDescriptionsTest::unitsAreWrittenAsSaid()
+{
+    QFETCH(int, number);
+    static const QRegularExpression kWrittenUnit(
+        QStringLiteral("[°−≈³]|\\d\\s*(?:кДж|МДж|Дж|кг|кПа|кВт|ккал|кал|К|ч|л|%)(?!\\p{L})"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QString description = accessible(picture(number), QAccessible::Description);
+    const QRegularExpressionMatch written = kWrittenUnit.match(description);
+    QVERIFY2(
+        !written.hasMatch(),
+        qPrintable(
+            QStringLiteral("«%1» is written, not said: %2").arg(written.captured(), description)));
 }
 
 void PictureDescriptionsTest::markPictureSaysItsMark_data()

@@ -2,8 +2,9 @@
 // The committed pictures are what their sources say: each JPEG is compared
 // with a fresh render of its SVG (by the art script itself, so with the same
 // renderer and fonts), each source is drawn for the square box the window
-// shows it in, the graphs' data attributes are compared with the text drawn
-// beside them, and each mark picture is read for the mark it shows.
+// shows it in, and each mark picture is read for the mark it shows. (The
+// graphs' data against their drawn labels needs no renderer:
+// picture_descriptions_test.)
 #include "tests/mark_picture.h"
 #include "tests/picture_compare.h"
 #include "tests/svg_source.h"
@@ -61,8 +62,6 @@ private slots:
     void jpegIsTheRenderOfItsSource();
     void sourceIsDrawnForTheSquareBox_data();
     void sourceIsDrawnForTheSquareBox();
-    void graphDataIsWhatIsDrawn_data();
-    void graphDataIsWhatIsDrawn();
     void markPictureShowsItsMark_data();
     void markPictureShowsItsMark();
 
@@ -146,25 +145,6 @@ void PictureSourcesTest::sourceIsDrawnForTheSquareBox()
     QCOMPARE(viewBox[1].toDouble(), 0.0);
     QVERIFY2(viewBox[2].toDouble() > 0 && viewBox[2] == viewBox[3],
              qPrintable(name + QStringLiteral(": the design space is not square")));
-}
-
-void PictureSourcesTest::graphDataIsWhatIsDrawn_data()
-{
-    QTest::addColumn<QString>("path");
-    for (const ListedPicture &picture : listedPictures()) {
-        const QString path = kPictures + QStringLiteral("/art/%1.svg").arg(picture.name);
-        if (QFile::exists(path))
-            QTest::newRow(qPrintable(picture.name)) << path;
-    }
-}
-
-void PictureSourcesTest::graphDataIsWhatIsDrawn()
-{
-    QFETCH(QString, path);
-    const SvgSource source(path);
-    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
-    const QStringList problems = source.dataNotAsDrawn();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 void PictureSourcesTest::markPictureShowsItsMark_data()

@@ -35,6 +35,7 @@ private slots:
     void dataTexts_data();
     void dataTexts();
     void bodyWithTheSmallerHeatCapacityWarmsFaster();
+    void steelBallOfEqualMassIsTheSmaller();
     void boilingIsTheHigherLevelPartOfTheCurve();
     void tractorEfficiencyIsWorkOverFuelHeat();
 };
@@ -52,9 +53,9 @@ void QuestionPicturesLevel2Test::dataTexts_data()
     QTest::newRow("steel: heat capacity") << 5 << "steel-c"
                                           << "c = 500 Дж/(кг·°C)";
     QTest::newRow("curve: temperature axis") << 6 << "axis-temperature"
-                                             << "t, °C";
+                                             << "t (°C)";
     QTest::newRow("curve: time axis") << 6 << "axis-time"
-                                      << "t, ч";
+                                      << "t (ч)";
     QTest::newRow("curve: mark -50") << 6 << "tick-minus-50"
                                      << "−50";
     QTest::newRow("curve: mark 0") << 6 << "tick-0"
@@ -98,6 +99,26 @@ void QuestionPicturesLevel2Test::bodyWithTheSmallerHeatCapacityWarmsFaster()
     const QString faster = steel < iron ? QStringLiteral("стальное") : QStringLiteral("чугунное");
     QCOMPARE(optionsWhere(record, [&](const QString &answer) { return answer == faster; }),
              correctLetter(record));
+}
+
+void QuestionPicturesLevel2Test::steelBallOfEqualMassIsTheSmaller()
+{
+    // The question says the balls have equal mass; steel is the denser metal, so a
+    // steel ball drawn as large as the cast-iron one would contradict it.
+    const SvgSource source = pictureSource(question(5));
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
+    const std::optional<SvgElement> iron = source.byId(QStringLiteral("iron-ball"));
+    const std::optional<SvgElement> steel = source.byId(QStringLiteral("steel-ball"));
+    QVERIFY2(iron && steel, "the balls must have the ids iron-ball and steel-ball");
+    QCOMPARE(iron->frame, steel->frame); // one scale for both
+    const double ironRadius = iron->number(QStringLiteral("r"));
+    const double steelRadius = steel->number(QStringLiteral("r"));
+    QVERIFY2(ironRadius > 0 && steelRadius > 0, "the balls must be circles with a radius");
+    // Smaller by enough to be seen at the size the window shows it.
+    QVERIFY2(steelRadius <= 0.92 * ironRadius,
+             qPrintable(QStringLiteral("steel ball radius %1, cast-iron ball radius %2")
+                            .arg(steelRadius)
+                            .arg(ironRadius)));
 }
 
 void QuestionPicturesLevel2Test::boilingIsTheHigherLevelPartOfTheCurve()

@@ -60,8 +60,10 @@ private slots:
     void dataTexts_data();
     void dataTexts();
     void threeGlassesHoldWaterOfOneTemperature();
+    void thermometerColumnsCannotBeComparedByEye();
     void equalHeatGivesEqualTemperatures();
     void waterStartsToCrystalliseAtTheStartOfTheZeroPlateau();
+    void condensationLastsLongerThanFreezing();
     void flattestLineHasTheSmallerHeatCapacity();
     void gasWorkFromAToBIsPressureTimesVolumeChange();
     void cycleOnTheScreenBelongsToADieselEngine();
@@ -154,6 +156,31 @@ void QuestionPicturesLevel3Test::threeGlassesHoldWaterOfOneTemperature()
              correctLetter(record));
 }
 
+void QuestionPicturesLevel3Test::thermometerColumnsCannotBeComparedByEye()
+{
+    // The labels must be converted to see that the temperatures are equal: liquid
+    // columns standing at one height would give the answer away without it.
+    const SvgSource source = pictureSource(question(2));
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
+    const QList<SvgElement> columns = source.byClass(QStringLiteral("column"));
+    QVERIFY2(!columns.isEmpty(), "the liquid columns of the thermometers have class \"column\"");
+    QList<double> tops;
+    for (const SvgElement &column : columns) {
+        QCOMPARE(column.frame, columns.first().frame); // one scale for all
+        tops << column.number(QStringLiteral("y"));
+    }
+    for (qsizetype i = 0; i < tops.size(); ++i) {
+        for (qsizetype j = i + 1; j < tops.size(); ++j) {
+            QVERIFY2(qAbs(tops[i] - tops[j]) >= 40,
+                     qPrintable(QStringLiteral("columns %1 and %2 stand at one height (%3, %4)")
+                                    .arg(i + 1)
+                                    .arg(j + 1)
+                                    .arg(tops[i])
+                                    .arg(tops[j])));
+        }
+    }
+}
+
 void QuestionPicturesLevel3Test::equalHeatGivesEqualTemperatures()
 {
     const QuestionRecord &record = question(5);
@@ -232,6 +259,30 @@ void QuestionPicturesLevel3Test::waterStartsToCrystalliseAtTheStartOfTheZeroPlat
     const QString point = QString::number(crystallisationStarts);
     QCOMPARE(optionsWhere(record, [&](const QString &answer) { return answer == point; }),
              correctLetter(record));
+}
+
+void QuestionPicturesLevel3Test::condensationLastsLongerThanFreezing()
+{
+    // Cooled steadily, steam gives off about 2300 kJ/kg as it condenses and water
+    // about 340 kJ/kg as it freezes: the plateau at 100 °C (1–2) must be the longer.
+    const SvgSource source = pictureSource(question(6));
+    QVERIFY2(source.isValid(), qPrintable(source.errorString()));
+    const Axis time(source, Qt::Horizontal);
+    QVERIFY(time.isValid());
+    QList<double> hours;
+    for (const QString &name :
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}) {
+        const std::optional<QPointF> point = source.point(name);
+        QVERIFY2(point, qPrintable(QStringLiteral("no point ") + name));
+        hours << time.valueAt(point->x());
+    }
+    const double condensation = hours[1] - hours[0];
+    const double freezing = hours[3] - hours[2];
+    QVERIFY2(freezing > 0, "the 0 °C plateau has no length");
+    QVERIFY2(
+        condensation >= 2 * freezing,
+        qPrintable(
+            QStringLiteral("condensation %1 h, freezing %2 h").arg(condensation).arg(freezing)));
 }
 
 void QuestionPicturesLevel3Test::flattestLineHasTheSmallerHeatCapacity()

@@ -112,37 +112,52 @@ void SpeechTest::pictureOnTopFollowsTheStackingOrder()
 
 void SpeechTest::focusAfterClick_data()
 {
+    QTest::addColumn<int>("level"); // the level chosen, and chosen before the run
     QTest::addColumn<int>("clicks"); // 0: load; 1: "Ok"; 2: a level; 3..13: presses; 14: "оценка"
     QTest::addColumn<int>("focused");  // the control that had the focus; -1: none
     QTest::addColumn<int>("expected"); // where it goes; -1: it stays
 
-    const auto row = [](const char *name, int clicks, Control focused, int expected) {
-        QTest::newRow(name) << clicks << int(focused) << expected;
+    const auto row = [](const char *name, int level, int clicks, Control focused, int expected) {
+        QTest::newRow(name) << level << clicks << int(focused) << expected;
     };
-    row("'Ok' hides itself: to the chosen level", 1, Control::Command3, int(Control::Option1));
-    row("a level click keeps the focus", 2, Control::Option1, -1);
-    row("'начать' keeps the focus", 3, Control::Command2, -1);
-    row("the last 'ввод' locks itself: to 'оценка'", 13, Control::Command2, int(Control::Command1));
-    row("an answer locked by the end: to 'оценка'", 13, Control::Option5, int(Control::Command1));
-    row("'оценка' hides itself: to 'Ok'", 14, Control::Command1, int(Control::Command3));
+    row("'Ok' hides itself: to the chosen level, простой", 1, 1, Control::Command3,
+        int(Control::Option1));
+    row("'Ok' hides itself: to the chosen level, средний", 2, 1, Control::Command3,
+        int(Control::Option2));
+    row("'Ok' hides itself: to the chosen level, сложный", 3, 1, Control::Command3,
+        int(Control::Option3));
+    row("a level click keeps the focus", 2, 2, Control::Option2, -1);
+    row("'начать' keeps the focus", 3, 3, Control::Command2, -1);
+    row("the last 'ввод' locks itself: to 'оценка'", 1, 13, Control::Command2,
+        int(Control::Command1));
+    row("an answer locked by the end: to 'оценка'", 2, 13, Control::Option5,
+        int(Control::Command1));
+    row("'оценка' hides itself: to 'Ok'", 3, 14, Control::Command1, int(Control::Command3));
     QTest::newRow("no focus at all: to the first control that can take it")
-        << 1 << -1 << int(Control::Option1);
+        << 1 << 1 << -1 << int(Control::Option1);
+    QTest::newRow("no focus at all: to the level chosen before, сложный")
+        << 3 << 1 << -1 << int(Control::Option3);
 }
 
 void SpeechTest::focusAfterClick()
 {
+    QFETCH(int, level);
     QFETCH(int, clicks);
     QFETCH(int, focused);
     QFETCH(int, expected);
 
     Window window;
     window.run.onLoad();
-    window.table.select(Control::Option1);
+    const std::array levels{Control::Option1, Control::Option2, Control::Option3};
+    const std::array levelClicks{&TestRun::onOption1Click, &TestRun::onOption2Click,
+                                 &TestRun::onOption3Click};
+    window.table.select(levels[size_t(level - 1)]);
     window.table.select(Control::Option5);
-    const std::array steps{&TestRun::onCommand3Click, &TestRun::onOption1Click};
     for (int n = 1; n <= clicks; ++n) {
-        if (n <= 2)
-            (window.run.*steps[size_t(n - 1)])();
+        if (n == 1)
+            window.run.onCommand3Click();
+        else if (n == 2)
+            (window.run.*levelClicks[size_t(level - 1)])();
         else if (n <= 13)
             window.run.onCommand2Click();
         else

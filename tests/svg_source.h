@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <optional>
 
 namespace quiz::test {
@@ -213,6 +214,17 @@ public:
                 problems << QStringLiteral("line %1 is labelled \"%2\"").arg(name, drawn);
         }
         return problems;
+    }
+
+    // Whether the ticks of the axis of this class ("tick-x", "tick-y") have
+    // their values written beside them, so that a student can read them.
+    bool ticksLabelled(const QString &tickClass) const
+    {
+        const QList<SvgElement> all = texts();
+        return std::any_of(all.begin(), all.end(), [&](const SvgElement &text) {
+            const SvgElement *tick = tickOf(text);
+            return tick && tick->hasClass(tickClass);
+        });
     }
 
 private:

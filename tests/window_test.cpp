@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QtMath>
 // Clicks travel through the window as a real mouse click does, so a hidden
 // control cannot be clicked: whatever lies beneath takes the click.
 #define QTEST_QPA_MOUSE_HANDLING
@@ -54,6 +57,8 @@ private slots:
     void focusOrder();
     void looks_data();
     void looks();
+    void disabledCaptionsAreGreyed_data();
+    void disabledCaptionsAreGreyed();
     void startShowsOnlyOk();
     void creditLineIsWhole();
     void wholeRunByMouse_data();
@@ -295,6 +300,65 @@ void WindowTest::looks()
     // Every caption fits its control on one line.
     if (qobject_cast<QAbstractButton *>(control))
         QVERIFY(control->sizeHint().width() <= control->width());
+}
+
+void WindowTest::disabledCaptionsAreGreyed_data()
+{
+    // At the start the level choice and the answers are shown locked. Their
+    // captions are drawn in these greys (&HBBGGRR), stated apart from the
+    // control table; a text's fully covered pixels take its colour exactly,
+    // so the grey is compared exactly, not within an anti-aliasing tolerance.
+    QTest::addColumn<quint32>("grey");
+    const quint32 title = 0x808080, caption = 0x998C8A;
+    for (const char *name : {"Frame1", "Frame3"})
+        QTest::newRow(name) << title;
+    for (const char *name : {"Option1", "Option2", "Option3", "Option4", "Option7"})
+        QTest::newRow(name) << caption;
+}
+
+void WindowTest::disabledCaptionsAreGreyed()
+{
+    QFETCH(quint32, grey);
+    QWidget *control = widget(QTest::currentDataTag());
+    QVERIFY2(control, qPrintable(QStringLiteral("no control ") + QTest::currentDataTag()));
+    QVERIFY(control->isVisible() && !control->isEnabled());
+
+    // Where the caption is drawn, as the style lays the control out.
+    QRect caption;
+    if (auto *box = qobject_cast<QGroupBox *>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.lineWidth = 1;
+        caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                               QStyle::SC_GroupBoxLabel, box);
+    } else {
+        auto *button = qobject_cast<QAbstractButton *>(control);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        caption = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    }
+    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels(QPoint(qFloor(caption.left() * ratio), qFloor(caption.top() * ratio)),
+                       QPoint(qCeil(caption.right() * ratio), qCeil(caption.bottom() * ratio)));
+    int greyPixels = 0;
+    int enabledColourPixels = 0;
+    const QRgb enabledColour =
+        control->palette().color(QPalette::Active, control->foregroundRole()).rgb();
+    for (int y = pixels.top(); y <= qMin(pixels.bottom(), image.height() - 1); ++y) {
+        for (int x = pixels.left(); x <= qMin(pixels.right(), image.width() - 1); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            greyPixels += pixel == rgb(grey).rgb();
+            enabledColourPixels += pixel == enabledColour;
+        }
+    }
+    QVERIFY2(greyPixels >= 8,
+             qPrintable(QStringLiteral("%1 pixels of the caption in the grey").arg(greyPixels)));
+    QCOMPARE(enabledColourPixels, 0);
 }
 
 void WindowTest::startShowsOnlyOk()

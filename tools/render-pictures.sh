@@ -68,8 +68,12 @@ listed_pictures() {
     done
 }
 
+# The table of the tools and the packages that bring them.
+# shellcheck source=scripts/setup.sh
+source "$tools/../scripts/setup.sh"
+
 if [ -n "$png_only" ]; then
-    command -v rsvg-convert >/dev/null 2>&1 || { echo "error: rsvg-convert is missing (package librsvg2-bin)" >&2; exit 1; }
+    check_tools art
     find_imagemagick
     mkdir -p "$png_only"
     # Two at a time: the renders take most of the time.
@@ -81,24 +85,8 @@ if [ -n "$png_only" ]; then
 fi
 
 # ---- tools and fonts (Debian packages) ---------------------------------------------------
-packages=(librsvg2-bin imagemagick python3 fontconfig
-          fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35)
-if command -v dpkg-query >/dev/null 2>&1; then
-    missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    if ((${#missing[@]})); then
-        echo "installing: ${missing[*]}"
-        sudo=()
-        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        "${sudo[@]}" apt-get update
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-    fi
-fi
-for tool in rsvg-convert python3 fc-list; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "error: $tool is missing (packages: ${packages[*]})" >&2; exit 1; }
-done
+install_tools art
+check_tools art
 find_imagemagick
 for family in "DejaVu Sans" "DejaVu Sans Condensed" "DejaVu Serif" "C059" "Z003"; do
     [ -n "$(fc-list ":family=$family" family)" ] || { echo "error: font family '$family' is not installed" >&2; exit 1; }

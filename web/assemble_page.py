@@ -3,8 +3,8 @@
 """Writes the test as one self-contained web page.
 
 The page carries everything inside it: the program (emscripten's script with
-the WebAssembly inside), the pictures as data blocks the program turns into
-image sources, the control face cut down to the characters the texts use,
+the WebAssembly inside), the pictures as SVG in data blocks the program turns
+into image sources, the control face cut down to the characters the texts use,
 the icon and the licences. Its security policy allows the page's own script
 and style, found by their hashes, and images and fonts from data addresses:
 nothing is loaded from anywhere else.
@@ -18,8 +18,9 @@ import sys
 
 from fontTools import subset
 
-# The page must stay light enough for a phone and for one file sent by mail.
-BUDGET = 3 * 1024 * 1024
+# The page must stay light enough for a phone on a slow network and for one
+# file sent by mail.
+BUDGET = 1024 * 1024
 
 
 def csp_hash(text):
@@ -79,11 +80,15 @@ def main():
     if "</script" in script:
         sys.exit("assemble_page: the script would end its own element")
 
+    # As text, not base64: a quarter smaller. Inside a script element, a
+    # "</script" would end the block early and a comment opening could hide
+    # its end.
     pictures = []
     for n in range(1, 40):
-        data = (pathlib.Path(args.pictures) / f"Image{n}.jpg").read_bytes()
-        pictures.append(f'<script type="application/octet-stream" id="Image{n}-data">'
-                        f"{encoded(data)}</script>")
+        svg = (pathlib.Path(args.pictures) / f"Image{n}.svg").read_text(encoding="utf-8")
+        if "</script" in svg.lower() or "<!--" in svg:
+            sys.exit(f"assemble_page: Image{n}.svg would end its data block")
+        pictures.append(f'<script type="image/svg+xml" id="Image{n}-data">{svg}</script>')
 
     policy = "; ".join([
         "default-src 'none'",

@@ -23,16 +23,18 @@ bool isPicture(Control control)
     return control >= Control::Image1 && control <= Control::Image39;
 }
 
-// Gives a picture its JPEG, which the page carries as a data block of its
-// own ("Image5-data"), the first time it is shown: the page starts without
-// decoding the 38 pictures no one sees yet.
+// Gives a picture its SVG, which the page carries as a data block of its own
+// ("Image5-data"), the first time it is shown: the page starts without
+// drawing the 38 pictures no one sees yet.
 void loadPicture(val picture)
 {
     if (!picture["src"].as<std::string>().empty())
         return;
     val block = val::global("document")
                     .call<val>("getElementById", picture["id"].as<std::string>() + "-data");
-    picture.set("src", val("data:image/jpeg;base64,").call<val>("concat", block["textContent"]));
+    picture.set("src",
+                val("data:image/svg+xml,")
+                    .call<val>("concat", val::global("encodeURIComponent")(block["textContent"])));
     block.call<void>("remove");
 }
 

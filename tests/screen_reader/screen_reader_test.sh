@@ -12,24 +12,15 @@ for tool in Xvfb dbus-run-session orca xdotool; do
     command -v "$tool" >/dev/null || { echo "missing: $tool (see scripts/setup.sh)"; exit 1; }
 done
 
+source "$here/../private_display.sh"
+
 work="$(mktemp -d)"
-xvfb_pid=""
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    stop_private_display
     if [ -n "${KEEP_SCREEN_READER_WORK:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
-# A free display number, chosen by the X server itself.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=""
-for _ in $(seq 1 100); do
-    if read -r -t 0.1 -u "$display_fd" display; then break; fi
-done
-[ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-exec {display_fd}<&-
-
-DISPLAY=":$display" WORK="$work" \
+start_private_display "$work/xvfb.log"
+DISPLAY="$PRIVATE_DISPLAY" WORK="$work" \
     dbus-run-session -- /usr/bin/python3 "$here/walk_level.py" "$1" "$2" "$here/orca-customizations.py"

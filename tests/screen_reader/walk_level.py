@@ -30,6 +30,7 @@ import time
 import pyatspi
 
 PROGRAM, FACTS, CUSTOMIZATIONS = sys.argv[1:4]
+PRIVATE_ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "private_orca.py")
 WORK = os.environ["WORK"]
 LEVEL = 1
 # The questions answered wrongly on purpose, so that both verdicts are heard.
@@ -349,14 +350,15 @@ def main():
 
     # Orca gives up starting when it takes more than ten seconds, which a
     # busy machine can make it take: then it is started again.
-    for attempt in range(1, 4):
-        orca = start(["orca", "--replace", "--debug-file=" + orca_debug], **quiet)
+    attempts = 5
+    for attempt in range(1, attempts + 1):
+        orca = start([sys.executable, PRIVATE_ORCA, "--debug-file=" + orca_debug], **quiet)
         wait_for("Orca to start or give up", lambda: any(
             "Screen reader on" in t for _, t in utterances()) or orca.poll() is not None, 120)
         if orca.poll() is None:
             break
-        if attempt == 3:
-            raise Failure("Orca gave up starting three times")
+        if attempt == attempts:
+            raise Failure("Orca gave up starting %d times" % attempts)
         print("Orca gave up starting (attempt %d); starting it again" % attempt)
 
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")

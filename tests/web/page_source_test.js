@@ -96,3 +96,14 @@ test('the Content-Security-Policy forbids every load from elsewhere', async (t) 
         assert.deepEqual(missing, [], 'inline code the policy does not allow by its hash');
     });
 });
+
+// Every face the page draws letters from, as a font or as the outlines in its
+// pictures, is named in the page's notices with its licence's text.
+test('the page carries the licence of every face it draws letters from', () => {
+    const text = fs.readFileSync(pagePath(), 'utf8');
+    const missing = ['Liberation Sans Bold', 'SIL OPEN FONT LICENSE Version 1.1',
+        'DejaVu Sans, DejaVu Sans Condensed and DejaVu Serif', 'Bitstream Vera',
+        'C059 and Z003', 'GNU AFFERO GENERAL PUBLIC LICENSE']
+        .filter((needed) => !text.includes(needed));
+    assert.deepEqual(missing, []);
+});

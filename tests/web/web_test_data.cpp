@@ -76,6 +76,13 @@ int main()
     std::printf("\"clientSize\": {\"width\": %d, \"height\": %d},\n", layout::kClientSize.width,
                 layout::kClientSize.height);
     std::printf("\"title\": %s,\n", quoted(layout::kWindowTitle).c_str());
+    // A colour as the browser reports a computed colour.
+    const auto css = [](Color bgr) {
+        return "\"rgb(" + std::to_string(bgr & 0xFF) + ", " + std::to_string(bgr >> 8 & 0xFF) +
+               ", " + std::to_string(bgr >> 16 & 0xFF) + ")\"";
+    };
+    std::printf("\"greyed\": {\"title\": %s, \"caption\": %s},\n",
+                css(layout::kGreyedTitleColor).c_str(), css(layout::kGreyedCaptionColor).c_str());
     printList("controls", layout::controlPlaces(), [](const layout::ControlPlace &place) {
         std::printf("{\"name\": %s, \"kind\": \"%s\", \"container\": %s, \"x\": %d, \"y\": %d, "
                     "\"width\": %d, \"height\": %d, \"caption\": %s, \"pointSize\": %g}",

@@ -55,6 +55,8 @@ function readData(program) {
     const data = {
         origin: program,
         title: need(raw, 'title', program),
+        // The greys of a locked control's caption, as computed colours.
+        greyed: need(raw, 'greyed', program),
         controls: need(raw, 'controls', program),
         focusOrder: need(raw, 'focusOrder', program),
         readingOrder: need(raw, 'readingOrder', program),

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A locked control's caption is greyed in exactly the control table's grey:
+// the group boxes' titles in one, the options' captions in the other. At the
+// start the level choice and the answers are shown locked; once a level is
+// chosen its captions take their own colour again.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { before, after, test } = require('node:test');
+const { launchBrowser, openPage, byId } = require('./lib/browser');
+const { kDesktop } = require('./lib/viewports');
+const { loadTestData } = require('./lib/test_data');
+
+const data = loadTestData();
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+// The colour the caption of `id` is drawn in, and whether its control is locked.
+async function caption(page, id) {
+    const element = await byId(page, id);
+    return element.evaluate((control) => {
+        const text = control.matches('fieldset') ? control.querySelector('legend')
+            : control.querySelector('input + span') ?? control;
+        const input = control.matches('fieldset') ? control : control.querySelector('input') ?? control;
+        return { colour: getComputedStyle(text).color, locked: input.disabled };
+    });
+}
+
+const kRows = [
+    ['Frame1', 'title'], ['Frame3', 'title'],
+    ['Option1', 'caption'], ['Option2', 'caption'], ['Option3', 'caption'],
+    ['Option4', 'caption'], ['Option7', 'caption'],
+];
+
+test('locked captions are drawn in the table\'s greys', async () => {
+    const page = await openPage(browser, kDesktop);
+    const wrong = [];
+    for (const [id, grey] of kRows) {
+        const shown = await caption(page, id);
+        if (!shown.locked || shown.colour !== data.greyed[grey]) {
+            wrong.push(`${id}: ${shown.locked ? 'locked' : 'open'}, ${shown.colour}, not ${data.greyed[grey]}`);
+        }
+    }
+    assert.deepEqual(wrong, []);
+
+    // Opened, the level choice is no longer grey.
+    await (await byId(page, 'Command3')).click();
+    for (const id of ['Frame1', 'Option1']) {
+        const shown = await caption(page, id);
+        assert.equal(shown.locked, false, `${id} is open after «Ok»`);
+        assert.notEqual(shown.colour, data.greyed[id.startsWith('Frame') ? 'title' : 'caption'], `${id} after «Ok»`);
+    }
+    await page.close();
+});

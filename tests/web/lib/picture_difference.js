@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How far apart two renders of one picture are, side by side in one
+// screenshot: the mean difference of every channel of every pixel, and the
+// largest difference of small blocks' mean colours. Edge smoothing moves single
+// pixels and JPEG noise all pixels a little; neither moves a block's mean
+// much. A text, a line or a colour that one of them lacks moves whole blocks.
+'use strict';
+
+// Blocks of 4 × 4 pixels: a digit of the smallest texts the pictures hold is
+// about 8 px high at this size, so one digit put for another moves a block.
+const kBlock = 4;
+
+const kTolerance = {
+    // Mean difference of a channel over the picture, 0 to 255: the starry
+    // skies, a field of single bright pixels, come to about 6.5.
+    mean: 8,
+    // Largest difference of a channel between two blocks' mean colours: about
+    // 50 where edge smoothing differs most; a missing letter or a 2 drawn for
+    // a 3 makes it over 100.
+    block: 72,
+};
+
+// `shot` holds two pictures of `side` × `side` pixels side by side.
+function comparePictures(shot, side) {
+    const { width, data } = shot;
+    const at = (x, y, c) => data[(y * width + x) * 4 + c];
+    let sum = 0;
+    for (let y = 0; y < side; ++y) {
+        for (let x = 0; x < side; ++x) {
+            for (let c = 0; c < 3; ++c) sum += Math.abs(at(x, y, c) - at(x + side, y, c));
+        }
+    }
+    const blocks = Math.floor(side / kBlock);
+    let block = 0;
+    let blockAt = '';
+    for (let by = 0; by < blocks; ++by) {
+        for (let bx = 0; bx < blocks; ++bx) {
+            let largest = 0;
+            for (let c = 0; c < 3; ++c) {
+                let left = 0;
+                let right = 0;
+                for (let y = by * kBlock; y < (by + 1) * kBlock; ++y) {
+                    for (let x = bx * kBlock; x < (bx + 1) * kBlock; ++x) {
+                        left += at(x, y, c);
+                        right += at(x + side, y, c);
+                    }
+                }
+                largest = Math.max(largest, Math.abs(left - right) / (kBlock * kBlock));
+            }
+            if (largest > block) {
+                block = largest;
+                blockAt = `(${bx * kBlock}, ${by * kBlock})`;
+            }
+        }
+    }
+    return { mean: sum / (side * side * 3), block, blockAt };
+}
+
+module.exports = { comparePictures, kTolerance };
