@@ -30,8 +30,21 @@ function freePort() {
     });
 }
 
-// Starts Xvfb on the first free display it finds itself (-displayfd).
-function startXvfb(home) {
+// Starts Xvfb on the first free display it finds itself (-displayfd). Two
+// servers starting at one moment can race for a number and one gives up:
+// then it is started again.
+async function startXvfb(home) {
+    for (let attempt = 1; ; attempt++) {
+        try {
+            return await startXvfbOnce(home);
+        } catch (error) {
+            if (attempt === 6) throw error;
+            await new Promise((resolve) => { setTimeout(resolve, 100 + Math.random() * 800); });
+        }
+    }
+}
+
+function startXvfbOnce(home) {
     return new Promise((resolve, reject) => {
         const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
             { stdio: ['ignore', 'ignore', 'pipe', 'pipe'], cwd: home });
@@ -45,8 +58,13 @@ function startXvfb(home) {
     });
 }
 
-async function waitForDriver(url) {
+// Waits for this run's own driver to answer: one that has ended cannot, and
+// whatever answers on its port then is not it.
+async function waitForDriver(url, driver) {
     for (let tries = 0; tries < 100; tries++) {
+        if (driver.exitCode !== null || driver.signalCode !== null) {
+            throw new Error(`WebKitWebDriver ended before it answered at ${url}`);
+        }
         try {
             const response = await fetch(`${url}/status`);
             if (response.ok) return;
@@ -178,8 +196,21 @@ class WebKitPage {
     }
 }
 
-// One MiniBrowser for the file; `newPage()` reuses its one window.
+// One MiniBrowser for the file; `newPage()` reuses its one window. The
+// driver's port is free when asked for but may be taken before the driver
+// listens on it (another run beside this one): a driver that ends before it
+// answers is started again on another port.
 async function launchWebKit() {
+    for (let attempt = 1; ; attempt++) {
+        try {
+            return await launchWebKitOnce();
+        } catch (error) {
+            if (!error.driverEnded || attempt === 4) throw error;
+        }
+    }
+}
+
+async function launchWebKitOnce() {
     const home = fs.mkdtempSync(path.join(os.tmpdir(), 'thermal-quiz-webkit-'));
     const xvfb = await startXvfb(home);
     const port = await freePort();
@@ -212,7 +243,7 @@ async function launchWebKit() {
         fs.rmSync(home, { recursive: true, force: true });
     };
     try {
-        await waitForDriver(url);
+        await waitForDriver(url, driver);
         const { sessionId } = await command(url, 'POST', '/session', { capabilities: { alwaysMatch: {
             'webkitgtk:browserOptions': { binary: kMiniBrowser, args: ['--automation'] } } } });
         const base = `${url}/session/${sessionId}`;
@@ -226,8 +257,9 @@ async function launchWebKit() {
             },
         };
     } catch (error) {
+        const driverEnded = driver.exitCode !== null || driver.signalCode !== null;
         await stop();
-        throw new Error(`${error.message}\n${driverLog}`);
+        throw Object.assign(new Error(`${error.message}\n${driverLog}`), { driverEnded });
     }
 }
 
