@@ -127,12 +127,26 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# Two runs beside each other may both find a package missing: the second
+# waits for the first one's apt-get (/run/lock is writable by every user) and
+# installs only what is still missing.
 install_packages() {
-    if [ $# -gt 0 ]; then
-        echo "Installing $* ..."
+    [ $# -gt 0 ] || return 0
+    local lock lock_file=/run/lock/thermal-quiz-apt.lock package missing=()
+    # Read-only, so that a lock file another user made serves too.
+    [ -e "$lock_file" ] || : >"$lock_file"
+    exec {lock}<"$lock_file"
+    flock "$lock"
+    for package in "$@"; do
+        [ -n "$(installed_packages "$package")" ] || missing+=("$package")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing ${missing[*]} ..."
         as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 "$@" >/dev/null
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 \
+            "${missing[@]}" >/dev/null
     fi
+    exec {lock}>&-
 }
 
 # install_tools WORK...: installs the packages of the rows WORK needs that
