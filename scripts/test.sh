@@ -5,16 +5,19 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
+# Each part says when it starts, so that the log tells what takes the time.
+part() { printf '== %s (%d s so far)\n' "$*" "$SECONDS"; }
+
 # Everything the whole run needs is installed and checked first, so that a
 # missing tool stops the run at once with its package's name, not minutes
 # later inside a test.
-echo "== tools"
+part "tools"
 install_tools build test art web windows
 check_tools build test art web windows
 
 # The presets load with this machine's CMake; the builds below use them, as
 # docs/tests.md does.
-echo "== presets"
+part "presets"
 for kind in configure build test workflow; do
     (cd "$ROOT" && cmake --list-presets="$kind" >/dev/null)
 done
@@ -35,12 +38,12 @@ fail_on_reference_skips() {   # JUNIT_FILE from ctest --output-junit
     fi
 }
 
-echo "== build and test"
+part "build and test"
 configure_and_build default
 (cd "$ROOT" && ctest --preset default --output-junit "$ROOT/build/tests.xml")
 fail_on_reference_skips "$ROOT/build/tests.xml"
 
-echo "== build and test with sanitizers"
+part "build and test with sanitizers"
 configure_and_build sanitize
 # Any finding fails the run, leaks included (the test preset's options): the
 # window tests play complete runs of all three levels and close the window.
@@ -48,12 +51,14 @@ configure_and_build sanitize
 fail_on_reference_skips "$ROOT/build-sanitize/tests.xml"
 
 # The web page in Debian's browsers.
+part "web page"
 "$ROOT/scripts/web.sh"
 
-echo "== source style"
+part "source style"
 "$ROOT/tools/check-style.sh" "$ROOT/build" "$ROOT/build-web"
 
 # The Windows program under Wine. The first run on a machine builds the static
 # Qt for Windows (about 25 minutes on 2 idle cores); later runs reuse it.
-echo "== Windows build and tests under Wine"
+part "Windows build and tests under Wine"
 "$ROOT/scripts/windows.sh"
+part "done"
