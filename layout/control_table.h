@@ -19,7 +19,7 @@ enum class ControlKind {
     PushButton,   // Command1..Command3
     BoxedLabel,   // a framed, centred, word-wrapped text: the question, answers, marks
     CreditLine,   // one line of plain text in the platform's font and highlight colour
-    Picture,      // Image1..Image39
+    Picture,      // ImageN, every picture (controls/roles.h)
 };
 
 // A box in pixels at 96 dpi.

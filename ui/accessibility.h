@@ -10,7 +10,7 @@ class QWidget;
 
 namespace quiz::ui {
 
-// Names and describes picture view `number` (1..39).
+// Names and describes picture view `number` (1..kPictureCount).
 void describePicture(QWidget *picture, int number);
 
 // Gives a progress mark its accessible name and tooltip for its colour.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_window.h"
 
+#include "controls/roles.h"
 #include "layout/control_table.h"
 #include "speech/news.h"
 #include "ui/picture_view.h"
@@ -19,7 +20,7 @@ namespace {
 
 // The one picture view a screen reader sees; it stands for whichever
 // picture is on top.
-constexpr Control kPictureObject = Control::Image1;
+constexpr Control kPictureObject = image(kTitlePicture);
 
 // The names of the controls `container` shows a screen reader, in reading
 // order. Hidden controls stay in the list (a screen reader is told they are
@@ -29,9 +30,8 @@ QStringList readingOrderIn(Control container)
 {
     QStringList names;
     for (Control c : layout::readingOrder()) {
-        const bool answerText = c >= Control::Label2 && c <= Control::Label5;
-        const bool coveredPicture = c > kPictureObject && c <= Control::Image39;
-        if (layout::placeOf(c).container == container && !answerText && !coveredPicture)
+        const bool coveredPicture = isPicture(c) && c != kPictureObject;
+        if (layout::placeOf(c).container == container && !isAnswerLabel(c) && !coveredPicture)
             names << QString::fromStdString(controlName(c));
     }
     return names;
@@ -161,15 +161,15 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
-bool isProgressMark(const QWidget *widget)
+bool isProgressMarkLabel(const QWidget *widget)
 {
     if (!qobject_cast<const QLabel *>(widget))
         return false;
-    const QString name = widget->objectName();
-    if (!name.startsWith(QLatin1String("Label")))
-        return false;
-    const int number = name.mid(5).toInt();
-    return number >= 6 && number <= 15;
+    for (int k = 1; k <= kQuestionsPerLevel; ++k) {
+        if (widget->objectName() == QString::fromStdString(controlName(progressMark(k))))
+            return true;
+    }
+    return false;
 }
 
 QAccessibleInterface *windowObject(const QString &className, QObject *object)
@@ -197,7 +197,7 @@ QAccessibleInterface *windowObject(const QString &className, QObject *object)
             return new PictureObject(widget);
         return new CoveredPicture(widget);
     }
-    if (isProgressMark(widget))
+    if (isProgressMarkLabel(widget))
         return new ProgressMark(widget);
     return nullptr;
 }
@@ -263,9 +263,10 @@ void ScreenReaderNews::after()
     const speech::WindowState &now = tracked_.state();
 
     // A mark that shows or hides changes its name.
-    for (int k = 6; k <= 15; ++k) {
-        if (now[label(k)].visible != before_[label(k)].visible)
-            notify(widgets_.widget(label(k)), QAccessible::NameChanged);
+    for (int k = 1; k <= kQuestionsPerLevel; ++k) {
+        const Control mark = progressMark(k);
+        if (now[mark].visible != before_[mark].visible)
+            notify(widgets_.widget(mark), QAccessible::NameChanged);
     }
     if (now.pictureOnTop() != before_.pictureOnTop()) {
         QWidget *pictureObject = widgets_.widget(kPictureObject);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.h"
 
+#include "controls/roles.h"
 #include "layout/control_table.h"
 #include "ui/accessibility.h"
 #include "ui/appearance.h"
@@ -140,12 +141,14 @@ void Form1::createControls()
 void Form1::describeControls()
 {
     exposeWindowToScreenReaders();
-    for (int n = 1; n <= 39; ++n)
+    for (int n = 1; n <= kPictureCount; ++n)
         describePicture(controls_.widget(image(n)), n);
-    for (int k = 1; k <= 10; ++k)
-        describeProgressMark(controls_.widget(label(5 + k)), k, ControlFaceColor);
-    for (int letter = 0; letter < 4; ++letter)
-        describeAnswerOption(controls_.widget(option(4 + letter)), char('A' + letter), {});
+    for (int k = 1; k <= kQuestionsPerLevel; ++k)
+        describeProgressMark(controls_.widget(progressMark(k)), k, ControlFaceColor);
+    for (int n = 0; n < kAnswerCount; ++n) {
+        const auto letter = static_cast<AnswerLetter>(n);
+        describeAnswerOption(controls_.widget(answerOption(letter)), letterChar(letter), {});
+    }
 }
 
 void Form1::connectHandlers()
@@ -159,9 +162,9 @@ void Form1::connectHandlers()
         });
     };
     onClick(Control::Command3, &TestRun::onCommand3Click);
-    onClick(Control::Option1, &TestRun::onOption1Click);
-    onClick(Control::Option2, &TestRun::onOption2Click);
-    onClick(Control::Option3, &TestRun::onOption3Click);
+    onClick(levelOption(1), &TestRun::onOption1Click);
+    onClick(levelOption(2), &TestRun::onOption2Click);
+    onClick(levelOption(3), &TestRun::onOption3Click);
     onClick(Control::Command2, &TestRun::onCommand2Click);
     onClick(Control::Command1, &TestRun::onCommand1Click);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widget_controls.h"
 
+#include "controls/roles.h"
 #include "ui/accessibility.h"
 #include "ui/colors.h"
 
@@ -34,9 +35,9 @@ void WidgetControls::setCaption(Control control, std::string_view caption)
         target->setWindowTitle(text);
 
     // An answer option is read out with the answer beside it.
-    if (control >= Control::Label2 && control <= Control::Label5) {
-        const int letter = static_cast<int>(control) - static_cast<int>(Control::Label2);
-        describeAnswerOption(widget(option(4 + letter)), char('A' + letter), caption);
+    if (isAnswerLabel(control)) {
+        const AnswerLetter letter = answerLetterOf(control);
+        describeAnswerOption(widget(answerOption(letter)), letterChar(letter), caption);
     }
 }
 
@@ -49,9 +50,8 @@ void WidgetControls::setBackColor(Control control, Color color)
     target->setPalette(palette);
 
     // A progress mark says in words what its colour says.
-    if (control >= Control::Label6 && control <= Control::Label15)
-        describeProgressMark(target, static_cast<int>(control) - static_cast<int>(Control::Label5),
-                             color);
+    if (isProgressMark(control))
+        describeProgressMark(target, progressMarkNumber(control), color);
 }
 
 bool WidgetControls::value(Control option) const

@@ -65,7 +65,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--template", required=True)
     parser.add_argument("--script", required=True)
-    parser.add_argument("--pictures", required=True)
+    parser.add_argument("--pictures", nargs="+", required=True,
+                        help="the pictures' SVG files, ImageN.svg, in the order they stack")
     parser.add_argument("--font", required=True)
     parser.add_argument("--text", nargs="+", required=True)
     parser.add_argument("--icon", required=True)
@@ -84,11 +85,11 @@ def main():
     # "</script" would end the block early and a comment opening could hide
     # its end.
     pictures = []
-    for n in range(1, 40):
-        svg = (pathlib.Path(args.pictures) / f"Image{n}.svg").read_text(encoding="utf-8")
+    for path in map(pathlib.Path, args.pictures):
+        svg = path.read_text(encoding="utf-8")
         if "</script" in svg.lower() or "<!--" in svg:
-            sys.exit(f"assemble_page: Image{n}.svg would end its data block")
-        pictures.append(f'<script type="image/svg+xml" id="Image{n}-data">{svg}</script>')
+            sys.exit(f"assemble_page: {path.name} would end its data block")
+        pictures.append(f'<script type="image/svg+xml" id="{path.stem}-data">{svg}</script>')
 
     policy = "; ".join([
         "default-src 'none'",

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/dom_controls.h"
 
+#include "controls/roles.h"
 #include "layout/small_screen.h"
 #include "speech/descriptions.h"
 
@@ -17,11 +18,6 @@ std::string cssColor(Color bgr)
 }
 
 namespace {
-
-bool isPicture(Control control)
-{
-    return control >= Control::Image1 && control <= Control::Image39;
-}
 
 // Gives a picture its SVG, which the page carries as a data block of its own
 // ("Image5-data"), the first time it is shown: the page starts without
@@ -50,7 +46,7 @@ void DomControls::setVisible(Control control, bool visible)
 
 void DomControls::loadShownPictures() const
 {
-    for (int n = 1; n <= 39; ++n) {
+    for (int n = 1; n <= kPictureCount; ++n) {
         const val picture = elements(image(n)).box;
         if (!picture["hidden"].as<bool>())
             loadPicture(picture);
@@ -74,11 +70,11 @@ void DomControls::setCaption(Control control, std::string_view caption)
         val(elements(control).text).set("textContent", text);
 
     // An answer option is read out with the answer beside it.
-    if (control >= Control::Label2 && control <= Control::Label5) {
-        const int letter = static_cast<int>(control) - static_cast<int>(Control::Label2);
-        elements(option(4 + letter))
+    if (isAnswerLabel(control)) {
+        const AnswerLetter letter = answerLetterOf(control);
+        elements(answerOption(letter))
             .input.call<void>("setAttribute", std::string("aria-label"),
-                              speech::answerOptionName(char('A' + letter), caption));
+                              speech::answerOptionName(letterChar(letter), caption));
     }
 }
 
@@ -88,9 +84,8 @@ void DomControls::setBackColor(Control control, Color color)
     box["style"].set("backgroundColor", cssColor(color));
 
     // A progress mark says in words what its colour says.
-    if (control >= Control::Label6 && control <= Control::Label15) {
-        const std::string text = speech::progressMarkText(
-            static_cast<int>(control) - static_cast<int>(Control::Label5), color);
+    if (isProgressMark(control)) {
+        const std::string text = speech::progressMarkText(progressMarkNumber(control), color);
         box.call<void>("setAttribute", std::string("aria-label"), text);
         box.set("title", text);
         if (color == MarkColorCorrect || color == MarkColorWrong)

@@ -2,6 +2,7 @@
 // The test as a web page: the controls are the page's own elements, made
 // from the control table, and a click runs the same handlers as the desktop
 // window's.
+#include "controls/roles.h"
 #include "engine/test_run.h"
 #include "layout/control_table.h"
 #include "speech/news.h"
@@ -44,7 +45,7 @@ std::string renamedButtonNews(const speech::WindowState &before, const speech::W
 void exposeAnswers(const DomControls &dom, const speech::WindowState &state)
 {
     bool empty = true;
-    for (int n = 2; n <= 5; ++n)
+    for (int n = kAnswerLabels.first; n <= kAnswerLabels.last; ++n)
         empty = empty && state[label(n)].caption.empty();
     const val group = dom.elements(Control::Frame3).box;
     if (empty)
@@ -87,7 +88,7 @@ public:
         // The new question at the top, the answers and «ввод» below it;
         // after the focus has moved, which scrolls to the focus.
         if (arrange() == layout::Arrangement::SmallScreen &&
-            after[Control::Label1].caption != before[Control::Label1].caption) {
+            after[kQuestionLabel].caption != before[kQuestionLabel].caption) {
             val options = val::object();
             options.set("block", std::string("start"));
             dom_.elements(Control::Frame2).box.call<void>("scrollIntoView", options);
@@ -185,7 +186,10 @@ EM_BOOL onAnswerText(int, const EmscriptenMouseEvent *, void *letter)
     if (!theWindow().onSmallScreen())
         return EM_FALSE;
     const val input =
-        theWindow().dom().elements(option(4 + *static_cast<const int *>(letter))).input;
+        theWindow()
+            .dom()
+            .elements(answerOption(static_cast<AnswerLetter>(*static_cast<const int *>(letter))))
+            .input;
     if (!input["disabled"].as<bool>())
         input.call<void>("click");
     return EM_FALSE;
@@ -241,7 +245,8 @@ int main() // NOLINT(bugprone-exception-escape)
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
     static const int kLetters[] = {0, 1, 2, 3};
     for (const int &letter : kLetters) {
-        const std::string text = "#Label" + std::to_string(2 + letter);
+        const std::string text =
+            "#" + quiz::controlName(quiz::answerLabel(static_cast<quiz::AnswerLetter>(letter)));
         emscripten_set_click_callback(text.c_str(), const_cast<int *>(&letter), EM_FALSE,
                                       onAnswerText);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/page_elements.h"
 
+#include "controls/roles.h"
 #include "layout/control_table.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
@@ -98,18 +99,18 @@ void applyLook(const ControlElements &made, const ControlPlace &place, int stack
 // answer letters; the answer texts are read with their letters.
 void describe(const ControlElements &made, Control control)
 {
-    if (control >= Control::Label6 && control <= Control::Label15) {
+    if (isProgressMark(control)) {
         setAttribute(made.box, "role", "img");
-        const std::string text = speech::progressMarkText(
-            static_cast<int>(control) - static_cast<int>(Control::Label5), ControlFaceColor);
+        const std::string text =
+            speech::progressMarkText(progressMarkNumber(control), ControlFaceColor);
         setAttribute(made.box, "aria-label", text);
         val(made.box).set("title", text);
-    } else if (control >= Control::Label2 && control <= Control::Label5) {
+    } else if (isAnswerLabel(control)) {
         setAttribute(made.box, "aria-hidden", "true");
-    } else if (control >= Control::Option4 && control <= Control::Option7) {
-        const int letter = static_cast<int>(control) - static_cast<int>(Control::Option4);
-        setAttribute(made.input, "aria-label", speech::answerOptionName(char('A' + letter), {}));
-    } else if (control >= Control::Option1 && control <= Control::Option3) {
+    } else if (isAnswerOption(control)) {
+        setAttribute(made.input, "aria-label",
+                     speech::answerOptionName(letterChar(answerLetterOf(control)), {}));
+    } else if (isLevelOption(control)) {
         setAttribute(made.input, "aria-label", layout::placeOf(control).caption);
     }
     // The caption beside a radio button is in the button's name already;
@@ -169,7 +170,7 @@ void createControls(DomControls &controls)
 
 void exposePictureOnTop(const DomControls &controls, Control top)
 {
-    for (int n = 1; n <= 39; ++n) {
+    for (int n = 1; n <= kPictureCount; ++n) {
         const val picture = controls.elements(image(n)).box;
         if (image(n) == top)
             picture.call<void>("removeAttribute", std::string("aria-hidden"));
