@@ -71,8 +71,19 @@ std::string newsAfterClick(const WindowState &before, const WindowState &after)
     return news;
 }
 
-std::optional<Control> focusAfterClick(const WindowState &state, std::optional<Control> focused,
-                                       const Controls &options)
+std::string renamedButtonNews(const WindowState &before, const WindowState &after)
+{
+    std::string news;
+    for (Control button : {Control::Command1, Control::Command2, Control::Command3}) {
+        const std::string &was = before[button].caption;
+        const std::string &is = after[button].caption;
+        if (before.isShown(button) && after.isShown(button) && was != is)
+            news.append("Кнопка «").append(was).append("» теперь «").append(is).append("». ");
+    }
+    return news;
+}
+
+std::optional<Control> focusAfterClick(const WindowState &state, std::optional<Control> focused)
 {
     if (focused && state.isUsable(*focused))
         return std::nullopt;
@@ -80,7 +91,7 @@ std::optional<Control> focusAfterClick(const WindowState &state, std::optional<C
     std::vector<Control> candidates;
     for (int n = 1; n <= kLevels; ++n) {
         const Control level = levelOption(n);
-        if (options.value(level))
+        if (state[level].selected)
             candidates.insert(candidates.begin(), level);
         else
             candidates.push_back(level);

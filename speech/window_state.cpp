@@ -48,6 +48,14 @@ Control WindowState::pictureOnTop() const
     return image(kTitlePicture);
 }
 
+WindowState StateTrackingControls::snapshot() const
+{
+    WindowState taken = state_;
+    for (int n = 1; n <= kOptionCount; ++n)
+        taken[option(n)].selected = window_.value(option(n));
+    return taken;
+}
+
 void StateTrackingControls::setVisible(Control control, bool visible)
 {
     window_.setVisible(control, visible);

@@ -112,6 +112,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     createControls();
     connectHandlers();
     run_.onLoad();
+    news_.start(tracked_.state());
 
     const QSize clientSize(layout::kClientSize.width, layout::kClientSize.height);
     resize(clientSize);
@@ -143,12 +144,6 @@ void Form1::describeControls()
     exposeWindowToScreenReaders();
     for (int n = 1; n <= kPictureCount; ++n)
         describePicture(controls_.widget(image(n)), n);
-    for (int k = 1; k <= kQuestionsPerLevel; ++k)
-        describeProgressMark(controls_.widget(progressMark(k)), k, ControlFaceColor);
-    for (int n = 0; n < kAnswerCount; ++n) {
-        const auto letter = static_cast<AnswerLetter>(n);
-        describeAnswerOption(controls_.widget(answerOption(letter)), letterChar(letter), {});
-    }
 }
 
 void Form1::connectHandlers()
@@ -156,9 +151,10 @@ void Form1::connectHandlers()
     auto onClick = [this](Control control, void (TestRun::*handler)()) {
         auto *button = static_cast<QAbstractButton *>(controls_.widget(control));
         connect(button, &QAbstractButton::clicked, this, [this, handler] {
-            news_.before();
+            const speech::WindowState before = tracked_.snapshot();
             (run_.*handler)();
-            news_.after();
+            news_.tell(speech::reportClick(before, tracked_.snapshot(),
+                                           controls_.controlOf(focusWidget())));
         });
     };
     onClick(Control::Command3, &TestRun::onCommand3Click);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widget_controls.h"
 
-#include "controls/roles.h"
-#include "ui/accessibility.h"
 #include "ui/colors.h"
 
 #include <QAbstractButton>
@@ -33,12 +31,6 @@ void WidgetControls::setCaption(Control control, std::string_view caption)
         box->setTitle(text);
     else
         target->setWindowTitle(text);
-
-    // An answer option is read out with the answer beside it.
-    if (isAnswerLabel(control)) {
-        const AnswerLetter letter = answerLetterOf(control);
-        describeAnswerOption(widget(answerOption(letter)), letterChar(letter), caption);
-    }
 }
 
 void WidgetControls::setBackColor(Control control, Color color)
@@ -48,10 +40,15 @@ void WidgetControls::setBackColor(Control control, Color color)
     palette.setColor(target->backgroundRole(), toQColor(color));
     palette.setColor(QPalette::Button, toQColor(color));
     target->setPalette(palette);
+}
 
-    // A progress mark says in words what its colour says.
-    if (isProgressMark(control))
-        describeProgressMark(target, progressMarkNumber(control), color);
+std::optional<Control> WidgetControls::controlOf(const QWidget *widget) const
+{
+    for (int c = 0; widget && c < kControlCount; ++c) {
+        if (widgets_[static_cast<size_t>(c)] == widget)
+            return static_cast<Control>(c);
+    }
+    return std::nullopt;
 }
 
 bool WidgetControls::value(Control option) const

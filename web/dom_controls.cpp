@@ -3,7 +3,6 @@
 
 #include "controls/roles.h"
 #include "layout/small_screen.h"
-#include "speech/descriptions.h"
 
 #include <string>
 
@@ -68,14 +67,6 @@ void DomControls::setCaption(Control control, std::string_view caption)
         val::global("document").set("title", text);
     else
         val(elements(control).text).set("textContent", text);
-
-    // An answer option is read out with the answer beside it.
-    if (isAnswerLabel(control)) {
-        const AnswerLetter letter = answerLetterOf(control);
-        elements(answerOption(letter))
-            .input.call<void>("setAttribute", std::string("aria-label"),
-                              speech::answerOptionName(letterChar(letter), caption));
-    }
 }
 
 void DomControls::setBackColor(Control control, Color color)
@@ -83,11 +74,8 @@ void DomControls::setBackColor(Control control, Color color)
     val box = elements(control).box;
     box["style"].set("backgroundColor", cssColor(color));
 
-    // A progress mark says in words what its colour says.
+    // On a small screen a judged mark shows its verdict's sign as well.
     if (isProgressMark(control)) {
-        const std::string text = speech::progressMarkText(progressMarkNumber(control), color);
-        box.call<void>("setAttribute", std::string("aria-label"), text);
-        box.set("title", text);
         if (color == MarkColorCorrect || color == MarkColorWrong)
             box.call<void>(
                 "setAttribute", std::string("data-sign"),

@@ -5,7 +5,7 @@
 #include "controls/roles.h"
 #include "engine/test_run.h"
 #include "layout/control_table.h"
-#include "speech/news.h"
+#include "speech/click_report.h"
 #include "speech/window_state.h"
 #include "web/arrangement.h"
 #include "web/dom_controls.h"
@@ -25,30 +25,13 @@ namespace {
 
 using emscripten::val;
 
-// A button whose caption changed under the focus is not announced again by
-// every screen reader: «начать» becoming «ввод» is told with the news.
-std::string renamedButtonNews(const speech::WindowState &before, const speech::WindowState &after)
-{
-    std::string news;
-    for (Control button : {Control::Command1, Control::Command2, Control::Command3}) {
-        const std::string &was = before[button].caption;
-        const std::string &is = after[button].caption;
-        if (before.isShown(button) && after.isShown(button) && was != is)
-            news.append("Кнопка «").append(was).append("» теперь «").append(is).append("». ");
-    }
-    return news;
-}
-
 // The answer group says nothing while it holds no answers (at the start and
 // between runs): a screen reader reading the page through meets no four
 // empty, locked options.
-void exposeAnswers(const DomControls &dom, const speech::WindowState &state)
+void exposeAnswers(const DomControls &dom, bool shown)
 {
-    bool empty = true;
-    for (int n = kAnswerLabels.first; n <= kAnswerLabels.last; ++n)
-        empty = empty && state[label(n)].caption.empty();
     const val group = dom.elements(Control::Frame3).box;
-    if (empty)
+    if (!shown)
         group.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
     else
         group.call<void>("removeAttribute", std::string("aria-hidden"));
@@ -61,8 +44,11 @@ public:
         createControls(dom_);
         run_.onLoad();
         dom_.loadShownPictures();
-        exposePictureOnTop(dom_, tracked_.state().pictureOnTop());
-        exposeAnswers(dom_, tracked_.state());
+        const speech::WindowState &state = tracked_.state();
+        for (const speech::NameChange &change : speech::namesOf(state))
+            rename(dom_, change);
+        exposePictureOnTop(dom_, state.pictureOnTop());
+        exposeAnswers(dom_, false);
         arrange();
         // The one control that can be used at the start is where a screen
         // reader starts, not the locked level choice above it.
@@ -71,20 +57,23 @@ public:
         dom_.elements(Control::Command3).input.call<void>("focus", options);
     }
 
-    // Runs one handler, then tells a screen reader what changed and gives
-    // the focus a control that can take it where the handler hid or locked
-    // the focused one.
+    // Runs one handler and carries out its report: tells a screen reader
+    // what changed and gives the focus a control that can take it where the
+    // handler hid or locked the focused one.
     void click(void (TestRun::*handler)())
     {
-        const speech::WindowState before = tracked_.state();
+        const speech::WindowState before = tracked_.snapshot();
         (run_.*handler)();
-        const speech::WindowState &after = tracked_.state();
+        const speech::WindowState after = tracked_.snapshot();
+        const speech::ClickReport report = speech::reportClick(before, after, focusedControl());
 
-        if (after.pictureOnTop() != before.pictureOnTop())
-            exposePictureOnTop(dom_, after.pictureOnTop());
-        exposeAnswers(dom_, after);
-        if (const auto target = speech::focusAfterClick(after, focusedControl(), tracked_))
-            dom_.elements(*target).input.call<void>("focus");
+        for (const speech::NameChange &change : report.names)
+            rename(dom_, change);
+        if (report.pictureChanged)
+            exposePictureOnTop(dom_, report.pictureOnTop);
+        exposeAnswers(dom_, report.answersShown);
+        if (report.focus)
+            dom_.elements(*report.focus).input.call<void>("focus");
         // The new question at the top, the answers and «ввод» below it;
         // after the focus has moved, which scrolls to the focus.
         if (arrange() == layout::Arrangement::SmallScreen &&
@@ -93,8 +82,8 @@ public:
             options.set("block", std::string("start"));
             dom_.elements(Control::Frame2).box.call<void>("scrollIntoView", options);
         }
-        const std::string news =
-            renamedButtonNews(before, after) + speech::newsAfterClick(before, after);
+        // Not every screen reader tells a button renamed under the focus.
+        const std::string news = report.renamedButtons + report.news;
         if (!news.empty()) {
             val region = val::global("document")
                              .call<val>("getElementById", std::string("ScreenReaderNews"));

@@ -95,21 +95,15 @@ void applyLook(const ControlElements &made, const ControlPlace &place, int stack
         text.set("textContent", std::string(place.caption));
 }
 
-// What a screen reader finds besides the captions: the marks' verdicts, the
-// answer letters; the answer texts are read with their letters.
+// What a screen reader finds besides the captions: the marks are read as
+// their verdicts and the answer letters with their answers (rename); the
+// answer texts are read only with their letters.
 void describe(const ControlElements &made, Control control)
 {
     if (isProgressMark(control)) {
         setAttribute(made.box, "role", "img");
-        const std::string text =
-            speech::progressMarkText(progressMarkNumber(control), ControlFaceColor);
-        setAttribute(made.box, "aria-label", text);
-        val(made.box).set("title", text);
     } else if (isAnswerLabel(control)) {
         setAttribute(made.box, "aria-hidden", "true");
-    } else if (isAnswerOption(control)) {
-        setAttribute(made.input, "aria-label",
-                     speech::answerOptionName(letterChar(answerLetterOf(control)), {}));
     } else if (isLevelOption(control)) {
         setAttribute(made.input, "aria-label", layout::placeOf(control).caption);
     }
@@ -166,6 +160,17 @@ void createControls(DomControls &controls)
     // page through starts with the page, not with the news.
     stage.call<void>("appendChild",
                      document().call<val>("getElementById", std::string("ScreenReaderNews")));
+}
+
+void rename(const DomControls &controls, const speech::NameChange &change)
+{
+    const ControlElements &made = controls.elements(change.control);
+    if (isProgressMark(change.control)) {
+        setAttribute(made.box, "aria-label", change.name);
+        val(made.box).set("title", change.name);
+    } else {
+        setAttribute(made.input, "aria-label", change.name);
+    }
 }
 
 void exposePictureOnTop(const DomControls &controls, Control top)
