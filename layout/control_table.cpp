@@ -13,8 +13,9 @@ using enum Control;
 using K = ControlKind;
 
 constexpr Color kNavy = 0x800000;
-constexpr Color kDarkRed = 0x0000C0;
-constexpr Color kGreen = 0x008000;
+// The group boxes' titles and the buttons share the marks' verdict colours.
+constexpr Color kDarkRed = MarkColorWrong;
+constexpr Color kGreen = MarkColorCorrect;
 constexpr Color kWhite = 0xFFFFFF;
 
 // The credit line: the program's name and where to write to its authors.

@@ -77,4 +77,7 @@ inline constexpr Rect kPictureBox{16, 88, kPictureSize, kPictureSize};
 inline constexpr Color kGreyedTitleColor = 0x808080;
 inline constexpr Color kGreyedCaptionColor = 0x998C8A;
 
+// The thin frame drawn round every picture.
+inline constexpr Color kPictureBorderColor = 0x404040;
+
 } // namespace quiz::layout

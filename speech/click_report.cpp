@@ -25,6 +25,7 @@ NameChange progressMarkNameIn(const WindowState &state, int number)
 std::vector<NameChange> namesOf(const WindowState &state)
 {
     std::vector<NameChange> names;
+    names.reserve(kAnswerCount + kQuestionsPerLevel);
     for (int n = 0; n < kAnswerCount; ++n)
         names.push_back(answerOptionNameIn(state, static_cast<AnswerLetter>(n)));
     for (int k = 1; k <= kQuestionsPerLevel; ++k)

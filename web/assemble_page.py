@@ -12,6 +12,7 @@ nothing is loaded from anywhere else.
 import argparse
 import base64
 import hashlib
+import html
 import io
 import pathlib
 import sys
@@ -64,6 +65,7 @@ def encoded(data):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--template", required=True)
+    parser.add_argument("--title", required=True, help="the window's title")
     parser.add_argument("--script", required=True)
     parser.add_argument("--pictures", nargs="+", required=True,
                         help="the pictures' SVG files, ImageN.svg, in the order they stack")
@@ -105,7 +107,8 @@ def main():
     ])
     notices = pathlib.Path(args.notices).read_text(encoding="utf-8").replace("--", "- -")
     page = template.read_text(encoding="utf-8")
-    for name, value in [("@NOTICES@", notices.rstrip()), ("@CSP@", policy),
+    for name, value in [("@NOTICES@", notices.rstrip()), ("@TITLE@", html.escape(args.title)),
+                        ("@CSP@", policy),
                         ("@ICON@", encoded(pathlib.Path(args.icon).read_bytes())),
                         ("@STYLE@", style), ("@PICTURES@", "\n".join(pictures)),
                         ("@SCRIPT@", script)]:

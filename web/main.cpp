@@ -11,6 +11,7 @@
 #include "web/dom_controls.h"
 #include "web/page_elements.h"
 
+#include <emscripten/bind.h>
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
 
@@ -123,16 +124,16 @@ private:
     layout::Arrangement arrangement_ = layout::Arrangement::WholeWindow;
 };
 
+// The six clicks that have a handler; the answer options only select.
 struct Handler {
-    const char *target; // the element clicked
+    Control control; // whose element is clicked
     void (TestRun::*run)();
 };
 
-// The six clicks that have a handler; the answer options only select.
 constexpr Handler kHandlers[] = {
-    {"#Command3", &TestRun::onCommand3Click},       {"#Option1 > input", &TestRun::onOption1Click},
-    {"#Option2 > input", &TestRun::onOption2Click}, {"#Option3 > input", &TestRun::onOption3Click},
-    {"#Command2", &TestRun::onCommand2Click},       {"#Command1", &TestRun::onCommand1Click},
+    {Control::Command3, &TestRun::onCommand3Click}, {levelOption(1), &TestRun::onOption1Click},
+    {levelOption(2), &TestRun::onOption2Click},     {levelOption(3), &TestRun::onOption3Click},
+    {Control::Command2, &TestRun::onCommand2Click}, {Control::Command1, &TestRun::onCommand1Click},
 };
 
 WebWindow &theWindow()
@@ -141,46 +142,68 @@ WebWindow &theWindow()
     return window;
 }
 
-EM_BOOL onClick(int, const EmscriptenMouseEvent *, void *handler)
+void onHandlerClick(int handler, val /*event*/)
 {
-    theWindow().click(static_cast<const Handler *>(handler)->run);
-    return EM_FALSE;
+    theWindow().click(kHandlers[static_cast<size_t>(handler)].run);
 }
 
 // Space on the level already chosen chooses it again, as on the desktop:
 // some browsers click a checked radio button on Space, others do not.
-EM_BOOL onLevelKey(int, const EmscriptenKeyboardEvent *event, void *handler)
+void onLevelKey(int handler, val event)
 {
-    if (std::string_view(event->key) != " ")
-        return EM_FALSE;
-    val input =
-        val::global("document")
-            .call<val>("querySelector", std::string(static_cast<const Handler *>(handler)->target));
+    if (event["key"].as<std::string>() != " ")
+        return;
+    val input = theWindow().dom().elements(kHandlers[static_cast<size_t>(handler)].control).input;
     if (!input["checked"].as<bool>())
-        return EM_FALSE;
+        return;
     input.call<void>("click");
-    return EM_TRUE; // the browser's own click, where it makes one, is not made
+    event.call<void>("preventDefault"); // the browser's own click, where it makes one
+}
+
+// On a small screen an answer's text selects its letter, as the text of an
+// HTML label does: the whole row is one target for a finger.
+void onAnswerText(int letter, val /*event*/)
+{
+    if (!theWindow().onSmallScreen())
+        return;
+    const val input =
+        theWindow().dom().elements(answerOption(static_cast<AnswerLetter>(letter))).input;
+    if (!input["disabled"].as<bool>())
+        input.call<void>("click");
+}
+
+EMSCRIPTEN_BINDINGS(page_events)
+{
+    emscripten::function("onHandlerClick", &onHandlerClick);
+    emscripten::function("onLevelKey", &onLevelKey);
+    emscripten::function("onAnswerText", &onAnswerText);
+}
+
+// Calls the bound function `name` with `argument` and the event on every
+// `type` event of `element`.
+void listen(const val &element, const char *type, const char *name, int argument)
+{
+    const val handler = val::module_property(name).call<val>("bind", val::null(), argument);
+    element.call<void>("addEventListener", std::string(type), handler);
+}
+
+// Wires the handlers to the elements the page made for their controls.
+void wireHandlers(const DomControls &dom)
+{
+    for (size_t n = 0; n < std::size(kHandlers); ++n) {
+        const Control control = kHandlers[n].control;
+        listen(dom.elements(control).input, "click", "onHandlerClick", static_cast<int>(n));
+        if (isLevelOption(control))
+            listen(dom.elements(control).input, "keydown", "onLevelKey", static_cast<int>(n));
+    }
+    for (int letter = 0; letter < kAnswerCount; ++letter)
+        listen(dom.elements(answerLabel(static_cast<AnswerLetter>(letter))).box, "click",
+               "onAnswerText", letter);
 }
 
 EM_BOOL onResize(int, const EmscriptenUiEvent *, void *)
 {
     theWindow().arrange();
-    return EM_FALSE;
-}
-
-// On a small screen an answer's text selects its letter, as the text of an
-// HTML label does: the whole row is one target for a finger.
-EM_BOOL onAnswerText(int, const EmscriptenMouseEvent *, void *letter)
-{
-    if (!theWindow().onSmallScreen())
-        return EM_FALSE;
-    const val input =
-        theWindow()
-            .dom()
-            .elements(answerOption(static_cast<AnswerLetter>(*static_cast<const int *>(letter))))
-            .input;
-    if (!input["disabled"].as<bool>())
-        input.call<void>("click");
     return EM_FALSE;
 }
 
@@ -224,21 +247,8 @@ EM_BOOL onTab(int, const EmscriptenKeyboardEvent *event, void *)
 int main() // NOLINT(bugprone-exception-escape)
 {
     using namespace quiz::web;
-    theWindow();
-    for (const Handler &handler : kHandlers) {
-        auto *data = const_cast<Handler *>(&handler);
-        emscripten_set_click_callback(handler.target, data, EM_FALSE, onClick);
-        if (std::string_view(handler.target).starts_with("#Option"))
-            emscripten_set_keydown_callback(handler.target, data, EM_FALSE, onLevelKey);
-    }
+    wireHandlers(theWindow().dom());
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
-    static const int kLetters[] = {0, 1, 2, 3};
-    for (const int &letter : kLetters) {
-        const std::string text =
-            "#" + quiz::controlName(quiz::answerLabel(static_cast<quiz::AnswerLetter>(letter)));
-        emscripten_set_click_callback(text.c_str(), const_cast<int *>(&letter), EM_FALSE,
-                                      onAnswerText);
-    }
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, onTab);
     return 0;
 }

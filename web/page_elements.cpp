@@ -113,19 +113,16 @@ void describe(const ControlElements &made, Control control)
         setAttribute(made.text, "aria-hidden", "true");
 }
 
-// Disabled captions are greyed as the desktop greys them. On a small screen
-// a judged mark shows its verdict's sign (DomControls) after its number.
-void addStateLooks()
+// The colours the page's style takes from the table (page.css).
+void setTableColors(const val &stage)
 {
-    val sheet = document()["styleSheets"][0];
-    const auto rule = [&sheet](const std::string &text) {
-        sheet.call<void>("insertRule", text, sheet["cssRules"]["length"]);
+    val style = stage["style"];
+    const auto color = [&style](const char *name, Color bgr) {
+        style.call<void>("setProperty", std::string(name), cssColor(bgr));
     };
-    rule("fieldset:disabled > legend { color: " + cssColor(layout::kGreyedTitleColor) + " }");
-    rule("input:disabled + span, button:disabled { color: " +
-         cssColor(layout::kGreyedCaptionColor) + " }");
-    rule("[data-arrangement=\"small-screen\"] .boxed[data-sign]::after "
-         "{ content: \"\\a0\" attr(data-sign) }");
+    color("--greyed-title", layout::kGreyedTitleColor);
+    color("--greyed-caption", layout::kGreyedCaptionColor);
+    color("--picture-border", layout::kPictureBorderColor);
 }
 
 } // namespace
@@ -139,7 +136,7 @@ void createControls(DomControls &controls)
     stageStyle.set("backgroundColor", cssColor(layout::kFormBackColor));
     controls.add(Control::Form1, {stage, val::undefined(), val::undefined()});
     document().set("title", std::string(layout::kWindowTitle));
-    addStateLooks();
+    setTableColors(stage);
 
     // Made in stacking order, so that each knows its place in the stack...
     const auto places = layout::controlPlaces();
