@@ -142,14 +142,14 @@ WebWindow &theWindow()
     return window;
 }
 
-void onHandlerClick(int handler, val /*event*/)
+void onHandlerClick(int handler, const val & /*event*/)
 {
     theWindow().click(kHandlers[static_cast<size_t>(handler)].run);
 }
 
 // Space on the level already chosen chooses it again, as on the desktop:
 // some browsers click a checked radio button on Space, others do not.
-void onLevelKey(int handler, val event)
+void onLevelKey(int handler, const val &event)
 {
     if (event["key"].as<std::string>() != " ")
         return;
@@ -162,7 +162,7 @@ void onLevelKey(int handler, val event)
 
 // On a small screen an answer's text selects its letter, as the text of an
 // HTML label does: the whole row is one target for a finger.
-void onAnswerText(int letter, val /*event*/)
+void onAnswerText(int letter, const val & /*event*/)
 {
     if (!theWindow().onSmallScreen())
         return;
