@@ -141,7 +141,7 @@ void ShowQuestion(Controls &controls, const QuestionRecord &question)
 {
     controls.setVisible(progressMark(question.Number), true);
     controls.setVisible(question.Picture, true);
-    controls.setCaption(Control::Label1, question.QuestionText);
+    controls.setCaption(kQuestionLabel, question.QuestionText);
     controls.setCaption(answerLabel(A), question.AnswerTexts[0]);
     controls.setCaption(answerLabel(B), question.AnswerTexts[1]);
     controls.setCaption(answerLabel(C), question.AnswerTexts[2]);

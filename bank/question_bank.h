@@ -3,36 +3,24 @@
 // that find a question and put it on the window.
 #pragma once
 
-#include "controls/controls.h"
+#include "controls/roles.h"
 
 #include <array>
 #include <string_view>
 
 namespace quiz {
 
-enum class AnswerLetter : std::uint8_t { A, B, C, D };
-
 struct QuestionRecord {
     int Level;  // 1 "простой", 2 "средний", 3 "сложный"
     int Number; // 1..10, also the number of its progress mark
     std::string_view QuestionText;
-    std::array<std::string_view, 4> AnswerTexts; // A, B, C, D
+    std::array<std::string_view, kAnswerCount> AnswerTexts; // A, B, C, D
     Control Picture;
     AnswerLetter Correct;
 };
 
-inline constexpr int kLevels = 3;
-inline constexpr int kQuestionsPerLevel = 10;
-
 // Ordered by level, then number.
 extern const std::array<QuestionRecord, kLevels * kQuestionsPerLevel> QuestionBank;
-
-// The option a student selects for a letter, and the label showing its text.
-constexpr Control answerOption(AnswerLetter letter) { return option(4 + static_cast<int>(letter)); }
-constexpr Control answerLabel(AnswerLetter letter) { return label(2 + static_cast<int>(letter)); }
-
-// The progress mark of question `number` of any level: Label6..Label15.
-constexpr Control progressMark(int number) { return label(5 + number); }
 
 // The record of question `number` of `level`, or nullptr when there is none
 // (number outside 1..10 or level outside 1..3).

@@ -93,7 +93,7 @@ void clicks(benchmark::State &state)
         millis.empty() ? -1 : *std::max_element(millis.begin(), millis.end());
 }
 
-// Peak resident memory after all three levels (all 39 pictures shown),
+// Peak resident memory after all three levels (every picture shown),
 // against the bare window's.
 void peakMemory(benchmark::State &state)
 {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/grading.h"
 
+#include "controls/roles.h"
+
 namespace quiz {
 
 namespace {
-constexpr Control kMark2 = Control::Image35;
-constexpr Control kMark3 = Control::Image36;
-constexpr Control kMark4 = Control::Image37;
-constexpr Control kMark5 = Control::Image38;
+constexpr Control kMark2 = gradePicture(2);
+constexpr Control kMark3 = gradePicture(3);
+constexpr Control kMark4 = gradePicture(4);
+constexpr Control kMark5 = gradePicture(5);
 } // namespace
 
 void ShowGrade(Controls &controls, const RunFields &fields)

@@ -9,16 +9,23 @@ namespace quiz {
 
 namespace {
 constexpr int kFinished = kQuestionsPerLevel + 1;
-constexpr Control kEndPicture = Control::Image39;
+
+void setPicturesVisible(Controls &controls, NumberRange pictures, bool visible)
+{
+    for (int n = pictures.first; n <= pictures.last; ++n)
+        controls.setVisible(image(n), visible);
+}
+
+// Every picture but the title.
+constexpr NumberRange kCoveringPictures{kTitlePicture + 1, kPictureCount};
 } // namespace
 
 void TestRun::onLoad()
 {
-    for (int n = 2; n <= 39; ++n)
-        controls_.setVisible(image(n), false);
+    setPicturesVisible(controls_, kCoveringPictures, false);
     for (int n = 1; n <= 3; ++n)
         controls_.setEnabled(frame(n), false);
-    for (int n = 1; n <= 7; ++n)
+    for (int n = 1; n <= kOptionCount; ++n)
         controls_.setEnabled(option(n), false);
     controls_.setVisible(Control::Command1, false);
     controls_.setVisible(Control::Command2, false);
@@ -36,16 +43,15 @@ void TestRun::onCommand3Click()
     controls_.setVisible(Control::Command2, true);
     controls_.setCaption(Control::Command2, "начать");
     controls_.setEnabled(Control::Frame1, true);
-    for (int n = 1; n <= 3; ++n)
-        controls_.setEnabled(option(n), true);
-    for (int n = 35; n <= 38; ++n)
-        controls_.setVisible(image(n), false);
+    for (int level = 1; level <= kLevels; ++level)
+        controls_.setEnabled(levelOption(level), true);
+    setPicturesVisible(controls_, kGradePictures, false);
     fields_.Score = {0, 0, 0};
 }
 
-void TestRun::onOption1Click() { chooseLevel(Control::Image2, Control::Image3, Control::Image4); }
-void TestRun::onOption2Click() { chooseLevel(Control::Image3, Control::Image2, Control::Image4); }
-void TestRun::onOption3Click() { chooseLevel(Control::Image4, Control::Image2, Control::Image3); }
+void TestRun::onOption1Click() { chooseLevel(levelPicture(1), levelPicture(2), levelPicture(3)); }
+void TestRun::onOption2Click() { chooseLevel(levelPicture(2), levelPicture(1), levelPicture(3)); }
+void TestRun::onOption3Click() { chooseLevel(levelPicture(3), levelPicture(1), levelPicture(2)); }
 
 void TestRun::chooseLevel(Control shownPicture, Control hidden1, Control hidden2)
 {
@@ -60,17 +66,17 @@ void TestRun::onCommand2Click()
 {
     // Lock the level choice and open the answers.
     controls_.setEnabled(Control::Frame1, false);
-    for (int n = 1; n <= 3; ++n)
-        controls_.setEnabled(option(n), false);
+    for (int level = 1; level <= kLevels; ++level)
+        controls_.setEnabled(levelOption(level), false);
     controls_.setEnabled(Control::Frame2, true);
     controls_.setEnabled(Control::Frame3, true);
-    for (int n = 4; n <= 7; ++n)
+    for (int n = kAnswerOptions.first; n <= kAnswerOptions.last; ++n)
         controls_.setEnabled(option(n), true);
     controls_.setCaption(Control::Command2, "ввод");
 
     // Count the press for the selected level.
     for (int level = 1; level <= kLevels; ++level) {
-        if (controls_.value(option(level)))
+        if (controls_.value(levelOption(level)))
             fields_.QuestionCounter[level - 1] += 1;
     }
 
@@ -88,10 +94,11 @@ void TestRun::onCommand2Click()
             controls_.setEnabled(Control::Command1, true);
             controls_.setEnabled(Control::Frame2, false);
             controls_.setEnabled(Control::Frame3, false);
-            for (int n = 4; n <= 7; ++n)
+            for (int n = kAnswerOptions.first; n <= kAnswerOptions.last; ++n)
                 controls_.setEnabled(option(n), false);
-            controls_.setVisible(kEndPicture, true);
-            for (int n = 1; n <= 5; ++n)
+            controls_.setVisible(image(kEndPicture), true);
+            controls_.setCaption(kQuestionLabel, "");
+            for (int n = kAnswerLabels.first; n <= kAnswerLabels.last; ++n)
                 controls_.setCaption(label(n), "");
         }
     }
@@ -107,8 +114,7 @@ void TestRun::onCommand1Click()
     controls_.setVisible(Control::Command1, false);
     controls_.setVisible(Control::Command2, false);
     controls_.setVisible(Control::Command3, true);
-    for (int n = 2; n <= 39; ++n)
-        controls_.setVisible(image(n), false);
+    setPicturesVisible(controls_, kCoveringPictures, false);
     for (int k = 1; k <= kQuestionsPerLevel; ++k)
         controls_.setBackColor(progressMark(k), ControlFaceColor);
     fields_.QuestionCounter = {0, 0, 0};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/control_table.h"
 
+#include "controls/roles.h"
+
 #include <array>
 
 namespace quiz::layout {
@@ -11,8 +13,9 @@ using enum Control;
 using K = ControlKind;
 
 constexpr Color kNavy = 0x800000;
-constexpr Color kDarkRed = 0x0000C0;
-constexpr Color kGreen = 0x008000;
+// The group boxes' titles and the buttons share the marks' verdict colours.
+constexpr Color kDarkRed = MarkColorWrong;
+constexpr Color kGreen = MarkColorCorrect;
 constexpr Color kWhite = 0xFFFFFF;
 
 // The credit line: the program's name and where to write to its authors.
@@ -84,7 +87,7 @@ constexpr auto kReadingOrder = [] {
     size_t n = 0;
     for (Control c : {Frame1, Option1, Option2, Option3, Frame2, Label1})
         order[n++] = c;
-    for (int k = 1; k <= 39; ++k)
+    for (int k = 1; k <= kPictureCount; ++k)
         order[n++] = image(k);
     for (Control c : {Frame3, Label2, Label3, Label4, Label5, Option4, Option5, Option6, Option7,
                       Command1, Command3, Command2})

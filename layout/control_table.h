@@ -19,7 +19,7 @@ enum class ControlKind {
     PushButton,   // Command1..Command3
     BoxedLabel,   // a framed, centred, word-wrapped text: the question, answers, marks
     CreditLine,   // one line of plain text in the platform's font and highlight colour
-    Picture,      // Image1..Image39
+    Picture,      // ImageN, every picture (controls/roles.h)
 };
 
 // A box in pixels at 96 dpi.
@@ -76,5 +76,8 @@ inline constexpr Rect kPictureBox{16, 88, kPictureSize, kPictureSize};
 // platform greys it: a group box's title, and an option's caption.
 inline constexpr Color kGreyedTitleColor = 0x808080;
 inline constexpr Color kGreyedCaptionColor = 0x998C8A;
+
+// The thin frame drawn round every picture.
+inline constexpr Color kPictureBorderColor = 0x404040;
 
 } // namespace quiz::layout

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/small_screen.h"
 
+#include "controls/roles.h"
+
 #include <algorithm>
 #include <array>
 
@@ -20,11 +22,11 @@ constexpr int kWidePictureColumns = 4;
 // buttons, the marks and the credit line.
 template <bool kWide> constexpr auto formCells()
 {
-    std::array<GridCell, 1 + 1 + 39 + 1 + 3 + 10 + 1> cells{};
+    std::array<GridCell, 1 + 1 + kPictureCount + 1 + 3 + kQuestionsPerLevel + 1> cells{};
     size_t n = 0;
     cells[n++] = {Frame1, 1, 1, 0};
     cells[n++] = {Frame2, 2, 1, 0};
-    for (int k = 1; k <= 39; ++k)
+    for (int k = 1; k <= kPictureCount; ++k)
         cells[n++] = {image(k), 3, 1, kWide ? kWidePictureColumns : 0};
     cells[n++] =
         kWide ? GridCell{Frame3, 3, kWidePictureColumns + 1, 0} : GridCell{Frame3, 4, 1, 0};
@@ -32,9 +34,10 @@ template <bool kWide> constexpr auto formCells()
     cells[n++] = {Command1, buttons, 1, kFormColumns / 2};
     cells[n++] = {Command2, buttons, 1 + kFormColumns / 2, kFormColumns / 2};
     cells[n++] = {Command3, buttons, 1, 0};
-    for (int k = 0; k < 10; ++k) {
-        cells[n++] = kWide ? GridCell{label(6 + k), buttons + 1, 1 + k, 1}
-                           : GridCell{label(6 + k), buttons + 1 + k / 5, 1 + 2 * (k % 5), 2};
+    for (int k = 0; k < kQuestionsPerLevel; ++k) {
+        const Control mark = progressMark(k + 1);
+        cells[n++] = kWide ? GridCell{mark, buttons + 1, 1 + k, 1}
+                           : GridCell{mark, buttons + 1 + k / 5, 1 + 2 * (k % 5), 2};
     }
     cells[n++] = {Label16, kWide ? buttons + 2 : buttons + 3, 1, 0};
     return cells;

@@ -47,7 +47,7 @@ struct GridCell {
 // One container's grid: how many equal columns it has (the first one, when
 // `firstColumnFitsContent`, only as wide as what it holds) and the cells of
 // the controls it holds. Controls sharing a cell lie on each other in the
-// table's stacking order: the 39 pictures, and «Ok» over the two buttons it
+// table's stacking order: the pictures, and «Ok» over the two buttons it
 // is never shown with.
 struct Grid {
     Control container;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/descriptions.h"
 
+#include "controls/roles.h"
+
 #include <array>
 
 namespace quiz::speech {
@@ -8,7 +10,7 @@ namespace quiz::speech {
 namespace {
 
 // One entry per picture, Image1 first.
-constexpr std::array<std::string_view, 39> kDescriptions{
+constexpr std::array<std::string_view, kPictureCount> kDescriptions{
     "Заставка: название «Тепловые явления» на фоне ночного неба; ниже: «Вопросы и отзывы: "
     "thermal-quiz@example.org».",
     "Простой уровень, максимальная оценка — три балла. От 0 до 7 правильных ответов — оценка 2, от "
@@ -133,16 +135,18 @@ std::string progressMarkText(int number, Color backColor)
 
 std::string pictureName(int number)
 {
-    if (number == 1)
+    if (number == kTitlePicture)
         return "Заставка";
-    if (number <= 4)
-        return number == 2   ? "Простой уровень и его оценки"
-               : number == 3 ? "Средний уровень и его оценки"
-                             : "Сложный уровень и его оценки";
-    if (number <= 34)
-        return "Рисунок к вопросу " + std::to_string((number - 5) % 10 + 1);
-    if (number <= 38)
-        return "Ваша оценка — " + std::to_string(number - 33);
+    if (kLevelPictures.holds(number)) {
+        static constexpr std::array<const char *, kLevels> kLevelNames{
+            "Простой уровень и его оценки", "Средний уровень и его оценки",
+            "Сложный уровень и его оценки"};
+        return kLevelNames.at(size_t(number - kLevelPictures.first));
+    }
+    if (kQuestionPictures.holds(number))
+        return "Рисунок к вопросу " + std::to_string(questionOfPicture(number));
+    if (kGradePictures.holds(number))
+        return "Ваша оценка — " + std::to_string(gradeOfPicture(number));
     return "Результат обработан";
 }
 

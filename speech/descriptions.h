@@ -14,7 +14,7 @@ namespace quiz::speech {
 // told by the mark's back colour.
 std::string progressMarkText(int number, Color backColor);
 
-// A short name and a full description of picture `number` (1..39): the
+// A short name and a full description of picture `number` (1..kPictureCount): the
 // description holds every number, letter and label its question needs.
 std::string pictureName(int number);
 std::string_view pictureDescription(int number);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/news.h"
 
+#include "controls/roles.h"
 #include "speech/descriptions.h"
 
 #include <vector>
@@ -17,11 +18,6 @@ std::string sentence(std::string text)
             return text;
     }
     return text + '.';
-}
-
-bool isQuestionPicture(Control picture)
-{
-    return picture >= Control::Image5 && picture <= Control::Image34;
 }
 
 void add(std::string &news, const std::string &part)
@@ -47,8 +43,8 @@ std::string newsAfterClick(const WindowState &before, const WindowState &after)
     std::string news;
 
     // The verdict a mark has just taken.
-    for (int k = 1; k <= 10; ++k) {
-        const Control mark = label(5 + k);
+    for (int k = 1; k <= kQuestionsPerLevel; ++k) {
+        const Control mark = progressMark(k);
         const Color now = after[mark].backColor;
         if (after.isShown(mark) && now != before[mark].backColor && now != ControlFaceColor)
             add(news, sentence(progressMarkText(k, now)));
@@ -56,9 +52,9 @@ std::string newsAfterClick(const WindowState &before, const WindowState &after)
 
     // The question that has come up, by the number of its mark, which shows
     // with it.
-    const std::string &question = after[Control::Label1].caption;
-    for (int k = 1; k <= 10; ++k) {
-        const Control mark = label(5 + k);
+    const std::string &question = after[kQuestionLabel].caption;
+    for (int k = 1; k <= kQuestionsPerLevel; ++k) {
+        const Control mark = progressMark(k);
         if (after.isShown(mark) && !before.isShown(mark) && !question.empty())
             add(news, "Вопрос " + std::to_string(k) + ": " + sentence(question));
     }
@@ -66,7 +62,7 @@ std::string newsAfterClick(const WindowState &before, const WindowState &after)
     // The picture that has come on top, unless it is the title again; a
     // question's picture goes with its question.
     const Control top = after.pictureOnTop();
-    if (top != before.pictureOnTop() && top != Control::Image1) {
+    if (top != before.pictureOnTop() && top != image(kTitlePicture)) {
         const int number = pictureNumber(top);
         add(news, isQuestionPicture(top)
                       ? "Рисунок: " + sentence(std::string(pictureDescription(number)))
@@ -75,15 +71,27 @@ std::string newsAfterClick(const WindowState &before, const WindowState &after)
     return news;
 }
 
-std::optional<Control> focusAfterClick(const WindowState &state, std::optional<Control> focused,
-                                       const Controls &options)
+std::string renamedButtonNews(const WindowState &before, const WindowState &after)
+{
+    std::string news;
+    for (Control button : {Control::Command1, Control::Command2, Control::Command3}) {
+        const std::string &was = before[button].caption;
+        const std::string &is = after[button].caption;
+        if (before.isShown(button) && after.isShown(button) && was != is)
+            news.append("Кнопка «").append(was).append("» теперь «").append(is).append("». ");
+    }
+    return news;
+}
+
+std::optional<Control> focusAfterClick(const WindowState &state, std::optional<Control> focused)
 {
     if (focused && state.isUsable(*focused))
         return std::nullopt;
 
     std::vector<Control> candidates;
-    for (Control level : {Control::Option1, Control::Option2, Control::Option3}) {
-        if (options.value(level))
+    for (int n = 1; n <= kLevels; ++n) {
+        const Control level = levelOption(n);
+        if (state[level].selected)
             candidates.insert(candidates.begin(), level);
         else
             candidates.push_back(level);

@@ -22,11 +22,15 @@ std::string newsAfterClick(const WindowState &before, const WindowState &after);
 // name where the description does not begin with it.
 std::string pictureNews(int number);
 
+// A button whose caption changed under the focus is not announced again by
+// every screen reader: «Кнопка «начать» теперь «ввод». », for each shown
+// button renamed; empty when none was.
+std::string renamedButtonNews(const WindowState &before, const WindowState &after);
+
 // Where the focus must go because the click hid or disabled `focused` (or
 // the focus is nowhere): the level choice first, the level already chosen
-// before the others, then whichever button can be pressed. Nothing where
-// the focus can stay or no control can take it.
-std::optional<Control> focusAfterClick(const WindowState &state, std::optional<Control> focused,
-                                       const Controls &options);
+// (selected in `state`) before the others, then whichever button can be
+// pressed. Nothing where the focus can stay or no control can take it.
+std::optional<Control> focusAfterClick(const WindowState &state, std::optional<Control> focused);
 
 } // namespace quiz::speech

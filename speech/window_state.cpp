@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/window_state.h"
 
+#include "controls/roles.h"
 #include "layout/control_table.h"
 
 namespace quiz::speech {
@@ -44,7 +45,15 @@ Control WindowState::pictureOnTop() const
         if (place->kind == ControlKind::Picture && isShown(place->control))
             return place->control;
     }
-    return Control::Image1;
+    return image(kTitlePicture);
+}
+
+WindowState StateTrackingControls::snapshot() const
+{
+    WindowState taken = state_;
+    for (int n = 1; n <= kOptionCount; ++n)
+        taken[option(n)].selected = window_.value(option(n));
+    return taken;
 }
 
 void StateTrackingControls::setVisible(Control control, bool visible)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every control of the window shows at this moment, kept beside the
-// window by the control operations themselves: what a shell compares before
-// and after a click to tell a screen reader what changed.
+// window by the control operations themselves: what a shell takes before
+// and after a click for the report of what changed (click_report.h).
 #pragma once
 
 #include "controls/controls.h"
@@ -16,6 +16,7 @@ struct ControlState {
     bool enabled = true;
     std::string caption;
     Color backColor = ControlFaceColor;
+    bool selected = false; // an option; noted when the state is taken
 };
 
 class WindowState {
@@ -47,6 +48,9 @@ public:
     explicit StateTrackingControls(Controls &window) : window_(window) {}
 
     const WindowState &state() const { return state_; }
+    // The state with the options' selection, which the student changes
+    // without an operation, read from the window now.
+    WindowState snapshot() const;
 
     void setVisible(Control control, bool visible) override;
     void setEnabled(Control control, bool enabled) override;

@@ -172,9 +172,9 @@ void BankTest::recurringTextsAreStoredOnce()
 void BankTest::showQuestionReplacesTextsAndKeepsTheSelection()
 {
     TableControls window;
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= kQuestionsPerLevel; ++k)
         window.setVisible(progressMark(k), false);
-    for (int n = 2; n <= 39; ++n)
+    for (int n = kTitlePicture + 1; n <= kPictureCount; ++n)
         window.setVisible(image(n), false);
     window.select(Control::Option5);
 

@@ -5,6 +5,7 @@
 // the mark the picture shows; and the graphs' data is what they draw. The data
 // is read from the pictures' sources the same way for every picture, so a
 // redrawn picture is checked against its new texts.
+#include "controls/roles.h"
 #include "tests/mark_picture.h"
 #include "tests/svg_source.h"
 #include "ui/form1.h"
@@ -149,7 +150,7 @@ private:
 void PictureDescriptionsTest::everyPictureIsDescribedApart()
 {
     QHash<QString, int> describes;
-    for (int n = 1; n <= 39; ++n) {
+    for (int n = 1; n <= quiz::kPictureCount; ++n) {
         QWidget *view = picture(n);
         QVERIFY2(view, qPrintable(QStringLiteral("no Image%1").arg(n)));
         QVERIFY2(!accessible(view, QAccessible::Name).isEmpty(),
@@ -173,7 +174,7 @@ void PictureDescriptionsTest::everyPictureIsDescribedApart()
 void PictureDescriptionsTest::graphDataIsWhatIsDrawn_data()
 {
     QTest::addColumn<int>("number");
-    for (int n = 1; n <= 39; ++n)
+    for (int n = 1; n <= quiz::kPictureCount; ++n)
         QTest::addRow("Image%d", n) << n;
 }
 
@@ -189,7 +190,7 @@ void PictureDescriptionsTest::graphDataIsWhatIsDrawn()
 void PictureDescriptionsTest::descriptionNamesTheData_data()
 {
     QTest::addColumn<int>("number");
-    for (int n = 2; n <= 34; ++n)
+    for (int n = quiz::kLevelPictures.first; n <= quiz::kQuestionPictures.last; ++n)
         QTest::addRow("Image%d", n) << n;
 }
 
@@ -229,7 +230,7 @@ void PictureDescriptionsTest::unitsAreWrittenAsSaid()
 void PictureDescriptionsTest::markPictureSaysItsMark_data()
 {
     QTest::addColumn<int>("number");
-    for (int n = 35; n <= 38; ++n)
+    for (int n = quiz::kGradePictures.first; n <= quiz::kGradePictures.last; ++n)
         QTest::addRow("Image%d", n) << n;
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QtTest>
 
+#include "controls/roles.h"
 #include "tests/svg_source.h"
 
 #ifndef PICTURES_DIR
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kPictureCount = 39;
+using quiz::kPictureCount;
 
 struct Size {
     int width;

@@ -5,6 +5,7 @@
 // shows it in, and each mark picture is read for the mark it shows. (The
 // graphs' data against their drawn labels needs no renderer:
 // picture_descriptions_test.)
+#include "controls/roles.h"
 #include "tests/mark_picture.h"
 #include "tests/picture_compare.h"
 #include "tests/svg_source.h"
@@ -74,7 +75,9 @@ void PictureSourcesTest::initTestCase()
 #ifndef Q_OS_LINUX
     QSKIP("the art script and its renderer run on Linux only");
 #endif
-    QCOMPARE(listedPictures().size(), 39);
+    // The list the build and the art script read names every picture the
+    // program has.
+    QCOMPARE(listedPictures().size(), quiz::kPictureCount);
     QVERIFY(renders_.isValid());
     QProcess script;
     script.setProcessChannelMode(QProcess::ForwardedChannels);

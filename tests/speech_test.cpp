@@ -3,6 +3,7 @@
 // worked out from the window's state alone: no widgets, no display.
 #include "bank/question_bank.h"
 #include "engine/test_run.h"
+#include "speech/click_report.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
 #include "speech/window_state.h"
@@ -10,27 +11,35 @@
 
 #include <QTest>
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 using namespace quiz;
 
-using quiz::speech::newsAfterClick;
+using quiz::speech::NameChange;
 using quiz::speech::pictureNews;
 using quiz::speech::StateTrackingControls;
 using quiz::test::TableControls;
 
 namespace {
 
-// A window driven by the test run, whose news is taken as a shell takes it.
+// A window driven by the test run, whose report is taken as a shell takes
+// it, with the focus on the control clicked.
 struct Window {
     TableControls table;
     StateTrackingControls tracked{table};
     TestRun run{tracked};
+    speech::ClickReport report;
     std::string news;
 
-    void click(void (TestRun::*handler)())
+    void click(void (TestRun::*handler)(), std::optional<Control> focused = std::nullopt)
     {
-        const speech::WindowState before = tracked.state();
+        const speech::WindowState before = tracked.snapshot();
         (run.*handler)();
-        news = newsAfterClick(before, tracked.state());
+        report = speech::reportClick(before, tracked.snapshot(), focused);
+        news = report.news;
     }
     void chooseLevel1()
     {
@@ -61,6 +70,7 @@ class SpeechTest : public QObject {
 private slots:
     void newsOfAWholeRun();
     void pictureOnTopFollowsTheStackingOrder();
+    void reportOfAWholeRun();
     void focusAfterClick_data();
     void focusAfterClick();
 };
@@ -108,6 +118,89 @@ void SpeechTest::pictureOnTopFollowsTheStackingOrder()
     window.tracked.setVisible(Control::Image36, true);
     window.tracked.setVisible(Control::Image35, true);
     QCOMPARE(window.tracked.state().pictureOnTop(), Control::Image36);
+}
+
+// The names a click changes, keyed by control name.
+std::map<std::string, std::string> namesOf(const std::vector<NameChange> &changes)
+{
+    std::map<std::string, std::string> names;
+    for (const NameChange &change : changes)
+        names[controlName(change.control)] = change.name;
+    return names;
+}
+
+void SpeechTest::reportOfAWholeRun()
+{
+    using Names = std::map<std::string, std::string>;
+    const Names pendingMarks{
+        {"Label6", "Вопрос 1: ещё не проверен"},  {"Label7", "Вопрос 2: ещё не проверен"},
+        {"Label8", "Вопрос 3: ещё не проверен"},  {"Label9", "Вопрос 4: ещё не проверен"},
+        {"Label10", "Вопрос 5: ещё не проверен"}, {"Label11", "Вопрос 6: ещё не проверен"},
+        {"Label12", "Вопрос 7: ещё не проверен"}, {"Label13", "Вопрос 8: ещё не проверен"},
+        {"Label14", "Вопрос 9: ещё не проверен"}, {"Label15", "Вопрос 10: ещё не проверен"}};
+    Names atStart{{"Option4", "A"}, {"Option5", "B"}, {"Option6", "C"}, {"Option7", "D"}};
+    atStart.insert(pendingMarks.begin(), pendingMarks.end());
+
+    Window window;
+    window.run.onLoad();
+    QCOMPARE(namesOf(speech::namesOf(window.tracked.state())), atStart);
+
+    window.table.select(Control::Option2);
+    window.click(&TestRun::onCommand3Click, Control::Command3);
+    QCOMPARE(window.report.focus, std::optional(Control::Option2)); // «Ok» hid itself
+    QVERIFY(!window.report.pictureChanged);
+    QCOMPARE(window.report.pictureOnTop, Control::Image1);
+    QVERIFY(window.report.names.empty());
+    QCOMPARE(window.report.renamedButtons, std::string()); // «начать» shows with its caption
+    QVERIFY(!window.report.answersShown);
+
+    window.click(&TestRun::onOption2Click, Control::Option2);
+    QCOMPARE(window.report.focus, std::nullopt);
+    QVERIFY(window.report.pictureChanged);
+    QCOMPARE(window.report.pictureOnTop, Control::Image3);
+    QVERIFY(window.report.names.empty());
+
+    // Question 1 of level 2: its answers name their options, its mark shows.
+    window.click(&TestRun::onCommand2Click, Control::Command2);
+    const QuestionRecord &first = *FindQuestion(2, 1);
+    QCOMPARE(window.report.renamedButtons, "Кнопка «начать» теперь «ввод». ");
+    QCOMPARE(window.report.focus, std::nullopt);
+    QCOMPARE(window.report.pictureOnTop, first.Picture);
+    QVERIFY(window.report.answersShown);
+    QCOMPARE(namesOf(window.report.names),
+             (Names{{"Option4", "A: " + std::string(first.AnswerTexts[0])},
+                    {"Option5", "B: " + std::string(first.AnswerTexts[1])},
+                    {"Option6", "C: " + std::string(first.AnswerTexts[2])},
+                    {"Option7", "D: " + std::string(first.AnswerTexts[3])},
+                    {"Label6", "Вопрос 1: ещё не проверен"}}));
+
+    // B is right for question 1 of level 2, wrong for question 2.
+    window.table.select(Control::Option5);
+    window.click(&TestRun::onCommand2Click, Control::Command2);
+    Names names = namesOf(window.report.names);
+    QCOMPARE(names["Label6"], "Вопрос 1: верно");
+    QCOMPARE(names["Label7"], "Вопрос 2: ещё не проверен");
+    QCOMPARE(window.report.renamedButtons, std::string());
+    window.click(&TestRun::onCommand2Click, Control::Command2);
+    QCOMPARE(namesOf(window.report.names)["Label7"], "Вопрос 2: неверно");
+
+    for (int question = 4; question <= 10; ++question)
+        window.click(&TestRun::onCommand2Click, Control::Command2);
+    // The end: the answers are gone, «ввод» locked itself.
+    window.click(&TestRun::onCommand2Click, Control::Command2);
+    names = namesOf(window.report.names);
+    for (const char *option : {"Option4", "Option5", "Option6", "Option7"})
+        QCOMPARE(names[option], atStart.at(option));
+    QCOMPARE(window.report.focus, std::optional(Control::Command1));
+    QCOMPARE(window.report.pictureOnTop, Control::Image39);
+    QVERIFY(!window.report.answersShown);
+
+    // «оценка»: every mark hides and is pending again.
+    window.click(&TestRun::onCommand1Click, Control::Command1);
+    QCOMPARE(namesOf(window.report.names), pendingMarks);
+    QCOMPARE(window.report.focus, std::optional(Control::Command3));
+    QVERIFY(window.report.pictureChanged);
+    QCOMPARE(window.report.news, pictureNews(pictureNumber(window.report.pictureOnTop)));
 }
 
 void SpeechTest::focusAfterClick_data()
@@ -164,8 +257,8 @@ void SpeechTest::focusAfterClick()
             window.run.onCommand1Click();
     }
     const auto target = speech::focusAfterClick(
-        window.tracked.state(),
-        focused < 0 ? std::nullopt : std::optional(static_cast<Control>(focused)), window.tracked);
+        window.tracked.snapshot(),
+        focused < 0 ? std::nullopt : std::optional(static_cast<Control>(focused)));
     QCOMPARE(target ? int(*target) : -1, expected);
 }
 

@@ -3,7 +3,7 @@
 // widgets. Selecting an option clears the rest of its group, as a click does.
 #pragma once
 
-#include "controls/controls.h"
+#include "controls/roles.h"
 
 #include <array>
 #include <string>
@@ -32,10 +32,8 @@ public:
     // The student picks an option (the program itself never does).
     void select(Control chosen)
     {
-        const bool level = chosen <= Control::Option3;
-        const int first = level ? 1 : 4;
-        const int last = level ? 3 : 7;
-        for (int n = first; n <= last; ++n)
+        const NumberRange group = isLevelOption(chosen) ? kLevelOptions : kAnswerOptions;
+        for (int n = group.first; n <= group.last; ++n)
             at(option(n)).selected = false;
         at(chosen).selected = true;
     }
@@ -46,11 +44,11 @@ public:
     // The topmost visible picture: higher numbers lie above lower ones.
     Control topPicture() const
     {
-        for (int n = 39; n > 1; --n) {
+        for (int n = kPictureCount; n > kTitlePicture; --n) {
             if (at(image(n)).visible)
                 return image(n);
         }
-        return Control::Image1;
+        return image(kTitlePicture);
     }
 
 private:

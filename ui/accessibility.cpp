@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
+#include "controls/roles.h"
 #include "speech/descriptions.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 namespace quiz::ui {
@@ -22,16 +24,17 @@ void describePicture(QWidget *picture, int number)
     picture->setAccessibleDescription(fromUtf8(speech::pictureDescription(number)));
 }
 
-void describeProgressMark(QWidget *mark, int number, Color backColor)
+void rename(QWidget *widget, const speech::NameChange &change)
 {
-    const QString text = fromUtf8(speech::progressMarkText(number, backColor));
-    mark->setAccessibleName(text);
-    mark->setToolTip(text);
-}
-
-void describeAnswerOption(QWidget *option, char letter, std::string_view answer)
-{
-    option->setAccessibleName(fromUtf8(speech::answerOptionName(letter, answer)));
+    const QString name = fromUtf8(change.name);
+    if (isProgressMark(change.control))
+        widget->setToolTip(name);
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    } else {
+        QAccessibleEvent renamed(widget, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 } // namespace quiz::ui

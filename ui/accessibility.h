@@ -2,21 +2,18 @@
 // Gives widgets the names a screen reader reads for them.
 #pragma once
 
-#include "controls/controls.h"
-
-#include <string_view>
+#include "speech/click_report.h"
 
 class QWidget;
 
 namespace quiz::ui {
 
-// Names and describes picture view `number` (1..39).
+// Names and describes picture view `number` (1..kPictureCount).
 void describePicture(QWidget *picture, int number);
 
-// Gives a progress mark its accessible name and tooltip for its colour.
-void describeProgressMark(QWidget *mark, int number, Color backColor);
-
-// An answer option reads as its letter and answer text: "A: диффузией".
-void describeAnswerOption(QWidget *option, char letter, std::string_view answer);
+// Gives `widget` the accessible name of `change`; a progress mark's name is
+// its tooltip too. A screen reader is told the name changed even where the
+// text stays, as when a mark shows or hides.
+void rename(QWidget *widget, const speech::NameChange &change);
 
 } // namespace quiz::ui

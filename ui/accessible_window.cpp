@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_window.h"
 
+#include "controls/roles.h"
 #include "layout/control_table.h"
-#include "speech/news.h"
+#include "ui/accessibility.h"
 #include "ui/picture_view.h"
 #include "ui/widget_controls.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 // The one picture view a screen reader sees; it stands for whichever
 // picture is on top.
-constexpr Control kPictureObject = Control::Image1;
+constexpr Control kPictureObject = image(kTitlePicture);
 
 // The names of the controls `container` shows a screen reader, in reading
 // order. Hidden controls stay in the list (a screen reader is told they are
@@ -29,9 +30,8 @@ QStringList readingOrderIn(Control container)
 {
     QStringList names;
     for (Control c : layout::readingOrder()) {
-        const bool answerText = c >= Control::Label2 && c <= Control::Label5;
-        const bool coveredPicture = c > kPictureObject && c <= Control::Image39;
-        if (layout::placeOf(c).container == container && !answerText && !coveredPicture)
+        const bool coveredPicture = isPicture(c) && c != kPictureObject;
+        if (layout::placeOf(c).container == container && !isAnswerLabel(c) && !coveredPicture)
             names << QString::fromStdString(controlName(c));
     }
     return names;
@@ -78,6 +78,9 @@ private:
     QStringList order_;
 };
 
+// The property of the picture object that names the picture on top.
+constexpr const char *kPictureOnTop = "pictureOnTop";
+
 // The picture object: named and described after the picture on top.
 class PictureObject : public QAccessibleWidget {
 public:
@@ -85,7 +88,8 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const QWidget *top = pictureOnTop(widget()->parentWidget());
+        const QWidget *top = widget()->parentWidget()->findChild<QWidget *>(
+            widget()->property(kPictureOnTop).toString(), Qt::FindDirectChildrenOnly);
         if (!top)
             return QAccessibleWidget::text(t);
         if (t == QAccessible::Name)
@@ -161,15 +165,15 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
-bool isProgressMark(const QWidget *widget)
+bool isProgressMarkLabel(const QWidget *widget)
 {
     if (!qobject_cast<const QLabel *>(widget))
         return false;
-    const QString name = widget->objectName();
-    if (!name.startsWith(QLatin1String("Label")))
-        return false;
-    const int number = name.mid(5).toInt();
-    return number >= 6 && number <= 15;
+    for (int k = 1; k <= kQuestionsPerLevel; ++k) {
+        if (widget->objectName() == QString::fromStdString(controlName(progressMark(k))))
+            return true;
+    }
+    return false;
 }
 
 QAccessibleInterface *windowObject(const QString &className, QObject *object)
@@ -197,7 +201,7 @@ QAccessibleInterface *windowObject(const QString &className, QObject *object)
             return new PictureObject(widget);
         return new CoveredPicture(widget);
     }
-    if (isProgressMark(widget))
+    if (isProgressMarkLabel(widget))
         return new ProgressMark(widget);
     return nullptr;
 }
@@ -232,23 +236,8 @@ void forgetEarlierAccessibleObjects(QWidget *window)
     }
 }
 
-QWidget *pictureOnTop(const QWidget *window)
-{
-    if (!window)
-        return nullptr;
-    // Children are stacked in the order of this list, the last one on top.
-    const QObjectList &children = window->children();
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        auto *view = qobject_cast<PictureView *>(*it);
-        if (view && !view->isHidden())
-            return view;
-    }
-    return nullptr;
-}
-
-ScreenReaderNews::ScreenReaderNews(QWidget *window, const WidgetControls &widgets,
-                                   const speech::StateTrackingControls &tracked)
-    : window_(window), widgets_(widgets), tracked_(tracked)
+ScreenReaderNews::ScreenReaderNews(QWidget *window, const WidgetControls &widgets)
+    : window_(window), widgets_(widgets)
 {
     newsObject_.setObjectName(QLatin1String(kNewsObject));
     newsObject_.setParent(window);
@@ -256,28 +245,34 @@ ScreenReaderNews::ScreenReaderNews(QWidget *window, const WidgetControls &widget
 
 ScreenReaderNews::~ScreenReaderNews() { newsObject_.setParent(nullptr); }
 
-void ScreenReaderNews::before() { before_ = tracked_.state(); }
-
-void ScreenReaderNews::after()
+void ScreenReaderNews::start(const speech::WindowState &state)
 {
-    const speech::WindowState &now = tracked_.state();
-
-    // A mark that shows or hides changes its name.
-    for (int k = 6; k <= 15; ++k) {
-        if (now[label(k)].visible != before_[label(k)].visible)
-            notify(widgets_.widget(label(k)), QAccessible::NameChanged);
-    }
-    if (now.pictureOnTop() != before_.pictureOnTop()) {
-        QWidget *pictureObject = widgets_.widget(kPictureObject);
-        notify(pictureObject, QAccessible::NameChanged);
-        notify(pictureObject, QAccessible::DescriptionChanged);
-    }
-
-    news_ = QString::fromStdString(speech::newsAfterClick(before_, now));
-    moveFocusOrNotify();
+    for (const speech::NameChange &change : speech::namesOf(state))
+        rename(widgets_.widget(change.control), change);
+    widgets_.widget(kPictureObject)
+        ->setProperty(kPictureOnTop, QString::fromStdString(controlName(state.pictureOnTop())));
 }
 
-void ScreenReaderNews::moveFocusOrNotify()
+void ScreenReaderNews::showPicture(Control top)
+{
+    QWidget *pictureObject = widgets_.widget(kPictureObject);
+    pictureObject->setProperty(kPictureOnTop, QString::fromStdString(controlName(top)));
+    notify(pictureObject, QAccessible::NameChanged);
+    notify(pictureObject, QAccessible::DescriptionChanged);
+}
+
+void ScreenReaderNews::tell(const speech::ClickReport &report)
+{
+    for (const speech::NameChange &change : report.names)
+        rename(widgets_.widget(change.control), change);
+    if (report.pictureChanged)
+        showPicture(report.pictureOnTop);
+    // Screen readers tell a renamed button themselves.
+    news_ = QString::fromStdString(report.news);
+    moveFocusOrNotify(window_->isVisible() ? report.focus : std::nullopt);
+}
+
+void ScreenReaderNews::moveFocusOrNotify(std::optional<Control> target)
 {
     // Where the focus moves, the news is the description of the control it
     // moves to, which a screen reader speaks with the control. Where it
@@ -286,16 +281,6 @@ void ScreenReaderNews::moveFocusOrNotify()
         announcedOn_->setAccessibleDescription(QString());
     announcedOn_ = nullptr;
 
-    std::optional<Control> target;
-    if (window_->isVisible()) {
-        std::optional<Control> focused;
-        const QWidget *focus = window_->focusWidget();
-        for (int c = 0; focus && c < kControlCount; ++c) {
-            if (widgets_.widget(static_cast<Control>(c)) == focus)
-                focused = static_cast<Control>(c);
-        }
-        target = speech::focusAfterClick(tracked_.state(), focused, tracked_);
-    }
     if (target) {
         QWidget *widget = widgets_.widget(*target);
         widget->setAccessibleDescription(news_);

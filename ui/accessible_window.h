@@ -12,7 +12,7 @@
 // to, or, where the focus stays, by a notification: both are spoken at once.
 #pragma once
 
-#include "speech/window_state.h"
+#include "speech/click_report.h"
 
 #include <QObject>
 #include <QPointer>
@@ -30,39 +30,33 @@ void exposeWindowToScreenReaders();
 // it before it was named, by a screen reader asking early, is dropped.
 void forgetEarlierAccessibleObjects(QWidget *window);
 
-// The picture a student sees in the picture box of `window`: the topmost
-// visible picture view.
-QWidget *pictureOnTop(const QWidget *window);
-
 class WidgetControls;
 
-// Keeps a screen reader up to date after each click on the window.
+// Keeps a screen reader up to date: carries out the report of each click on
+// the window.
 class ScreenReaderNews {
 public:
-    // `tracked` notes what the handlers do to the window's `widgets`.
-    ScreenReaderNews(QWidget *window, const WidgetControls &widgets,
-                     const speech::StateTrackingControls &tracked);
+    ScreenReaderNews(QWidget *window, const WidgetControls &widgets);
     ~ScreenReaderNews();
     ScreenReaderNews(const ScreenReaderNews &) = delete;
     ScreenReaderNews &operator=(const ScreenReaderNews &) = delete;
 
-    // Takes the window's state before a handler runs.
-    void before();
-    // After the handler: tells the picture object that its picture may have
-    // changed, gives the focus a visible, enabled control where the handler
-    // hid or disabled the focused one, and announces what changed.
-    void after();
+    // The names and the picture on top of the window as it starts.
+    void start(const speech::WindowState &state);
+    // Renames what the click renamed, shows the picture object the picture
+    // now on top, gives the focus a visible, enabled control where the
+    // handler hid or disabled the focused one, and announces what changed.
+    void tell(const speech::ClickReport &report);
 
     // What was last announced.
     QString lastNews() const { return news_; }
 
 private:
-    void moveFocusOrNotify();
+    void showPicture(Control top);
+    void moveFocusOrNotify(std::optional<Control> target);
 
     QWidget *window_;
     const WidgetControls &widgets_;
-    const speech::StateTrackingControls &tracked_;
-    speech::WindowState before_;
     QPointer<QWidget> announcedOn_;
     QObject newsObject_;
     QString news_;

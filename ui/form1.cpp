@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.h"
 
+#include "controls/roles.h"
 #include "layout/control_table.h"
 #include "ui/accessibility.h"
 #include "ui/appearance.h"
@@ -111,6 +112,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     createControls();
     connectHandlers();
     run_.onLoad();
+    news_.start(tracked_.state());
 
     const QSize clientSize(layout::kClientSize.width, layout::kClientSize.height);
     resize(clientSize);
@@ -140,12 +142,8 @@ void Form1::createControls()
 void Form1::describeControls()
 {
     exposeWindowToScreenReaders();
-    for (int n = 1; n <= 39; ++n)
+    for (int n = 1; n <= kPictureCount; ++n)
         describePicture(controls_.widget(image(n)), n);
-    for (int k = 1; k <= 10; ++k)
-        describeProgressMark(controls_.widget(label(5 + k)), k, ControlFaceColor);
-    for (int letter = 0; letter < 4; ++letter)
-        describeAnswerOption(controls_.widget(option(4 + letter)), char('A' + letter), {});
 }
 
 void Form1::connectHandlers()
@@ -153,15 +151,16 @@ void Form1::connectHandlers()
     auto onClick = [this](Control control, void (TestRun::*handler)()) {
         auto *button = static_cast<QAbstractButton *>(controls_.widget(control));
         connect(button, &QAbstractButton::clicked, this, [this, handler] {
-            news_.before();
+            const speech::WindowState before = tracked_.snapshot();
             (run_.*handler)();
-            news_.after();
+            news_.tell(speech::reportClick(before, tracked_.snapshot(),
+                                           controls_.controlOf(focusWidget())));
         });
     };
     onClick(Control::Command3, &TestRun::onCommand3Click);
-    onClick(Control::Option1, &TestRun::onOption1Click);
-    onClick(Control::Option2, &TestRun::onOption2Click);
-    onClick(Control::Option3, &TestRun::onOption3Click);
+    onClick(levelOption(1), &TestRun::onOption1Click);
+    onClick(levelOption(2), &TestRun::onOption2Click);
+    onClick(levelOption(3), &TestRun::onOption3Click);
     onClick(Control::Command2, &TestRun::onCommand2Click);
     onClick(Control::Command1, &TestRun::onCommand1Click);
 }

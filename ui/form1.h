@@ -31,7 +31,7 @@ private:
     // what they show for the screen reader's news.
     speech::StateTrackingControls tracked_{controls_};
     TestRun run_{tracked_};
-    ScreenReaderNews news_{this, controls_, tracked_};
+    ScreenReaderNews news_{this, controls_};
 };
 
 } // namespace quiz::ui

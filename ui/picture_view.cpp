@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/picture_view.h"
 
+#include "layout/control_table.h"
+#include "ui/colors.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -37,7 +40,7 @@ void PictureView::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), Qt::black);
     else
         painter.drawPixmap(0, 0, scaled_);
-    painter.setPen(QColor(0x40, 0x40, 0x40));
+    painter.setPen(toQColor(layout::kPictureBorderColor));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

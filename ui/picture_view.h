@@ -9,7 +9,7 @@ namespace quiz::ui {
 // Shows one picture from the program's resources, stretched to fill the
 // box whatever its own proportions, with a thin border. The picture is
 // decoded when it is painted, straight to the size it is drawn at, and let
-// go when the view is hidden: of the 39 views only a few are shown at once.
+// go when the view is hidden: of all the views only a few are shown at once.
 class PictureView : public QWidget {
     Q_OBJECT
 

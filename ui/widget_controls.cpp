@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widget_controls.h"
 
-#include "ui/accessibility.h"
 #include "ui/colors.h"
 
 #include <QAbstractButton>
@@ -32,12 +31,6 @@ void WidgetControls::setCaption(Control control, std::string_view caption)
         box->setTitle(text);
     else
         target->setWindowTitle(text);
-
-    // An answer option is read out with the answer beside it.
-    if (control >= Control::Label2 && control <= Control::Label5) {
-        const int letter = static_cast<int>(control) - static_cast<int>(Control::Label2);
-        describeAnswerOption(widget(option(4 + letter)), char('A' + letter), caption);
-    }
 }
 
 void WidgetControls::setBackColor(Control control, Color color)
@@ -47,11 +40,15 @@ void WidgetControls::setBackColor(Control control, Color color)
     palette.setColor(target->backgroundRole(), toQColor(color));
     palette.setColor(QPalette::Button, toQColor(color));
     target->setPalette(palette);
+}
 
-    // A progress mark says in words what its colour says.
-    if (control >= Control::Label6 && control <= Control::Label15)
-        describeProgressMark(target, static_cast<int>(control) - static_cast<int>(Control::Label5),
-                             color);
+std::optional<Control> WidgetControls::controlOf(const QWidget *widget) const
+{
+    for (int c = 0; widget && c < kControlCount; ++c) {
+        if (widgets_[static_cast<size_t>(c)] == widget)
+            return static_cast<Control>(c);
+    }
+    return std::nullopt;
 }
 
 bool WidgetControls::value(Control option) const

@@ -6,14 +6,18 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace quiz::ui {
 
-// The control operations of the logic, carried out on real widgets.
+// The control operations of the logic, carried out on real widgets. What a
+// screen reader is told of them is the shell's, after the click.
 class WidgetControls : public Controls {
 public:
     void add(Control control, QWidget *widget) { widgets_[static_cast<int>(control)] = widget; }
     QWidget *widget(Control control) const { return widgets_[static_cast<int>(control)]; }
+    // The control `widget` stands for; nothing for a widget that is none.
+    std::optional<Control> controlOf(const QWidget *widget) const;
 
     void setVisible(Control control, bool visible) override;
     void setEnabled(Control control, bool enabled) override;

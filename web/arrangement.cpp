@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/arrangement.h"
 
+#include "controls/roles.h"
+
 #include <algorithm>
 #include <string>
 
@@ -137,7 +139,7 @@ void placeOnGrid(const DomControls &controls, layout::Size viewport)
         std::max<double>(buttons, layout::kMinTarget) +
         (besideAnswers ? 2 * layout::kGap : heightOf(controls, Control::Frame3) + 3 * layout::kGap);
     const int side = layout::pictureSide(viewport, content, static_cast<int>(rest + 0.999));
-    for (int n = 1; n <= 39; ++n) {
+    for (int n = 1; n <= kPictureCount; ++n) {
         val style = controls.elements(image(n)).box["style"];
         style.set("width", px(side));
         style.set("height", px(side));

@@ -12,6 +12,7 @@ nothing is loaded from anywhere else.
 import argparse
 import base64
 import hashlib
+import html
 import io
 import pathlib
 import sys
@@ -64,8 +65,10 @@ def encoded(data):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--template", required=True)
+    parser.add_argument("--title", required=True, help="the window's title")
     parser.add_argument("--script", required=True)
-    parser.add_argument("--pictures", required=True)
+    parser.add_argument("--pictures", nargs="+", required=True,
+                        help="the pictures' SVG files, ImageN.svg, in the order they stack")
     parser.add_argument("--font", required=True)
     parser.add_argument("--text", nargs="+", required=True)
     parser.add_argument("--icon", required=True)
@@ -84,11 +87,11 @@ def main():
     # "</script" would end the block early and a comment opening could hide
     # its end.
     pictures = []
-    for n in range(1, 40):
-        svg = (pathlib.Path(args.pictures) / f"Image{n}.svg").read_text(encoding="utf-8")
+    for path in map(pathlib.Path, args.pictures):
+        svg = path.read_text(encoding="utf-8")
         if "</script" in svg.lower() or "<!--" in svg:
-            sys.exit(f"assemble_page: Image{n}.svg would end its data block")
-        pictures.append(f'<script type="image/svg+xml" id="Image{n}-data">{svg}</script>')
+            sys.exit(f"assemble_page: {path.name} would end its data block")
+        pictures.append(f'<script type="image/svg+xml" id="{path.stem}-data">{svg}</script>')
 
     policy = "; ".join([
         "default-src 'none'",
@@ -104,7 +107,8 @@ def main():
     ])
     notices = pathlib.Path(args.notices).read_text(encoding="utf-8").replace("--", "- -")
     page = template.read_text(encoding="utf-8")
-    for name, value in [("@NOTICES@", notices.rstrip()), ("@CSP@", policy),
+    for name, value in [("@NOTICES@", notices.rstrip()), ("@TITLE@", html.escape(args.title)),
+                        ("@CSP@", policy),
                         ("@ICON@", encoded(pathlib.Path(args.icon).read_bytes())),
                         ("@STYLE@", style), ("@PICTURES@", "\n".join(pictures)),
                         ("@SCRIPT@", script)]:

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/dom_controls.h"
 
+#include "controls/roles.h"
 #include "layout/small_screen.h"
-#include "speech/descriptions.h"
 
 #include <string>
 
@@ -17,11 +17,6 @@ std::string cssColor(Color bgr)
 }
 
 namespace {
-
-bool isPicture(Control control)
-{
-    return control >= Control::Image1 && control <= Control::Image39;
-}
 
 // Gives a picture its SVG, which the page carries as a data block of its own
 // ("Image5-data"), the first time it is shown: the page starts without
@@ -50,7 +45,7 @@ void DomControls::setVisible(Control control, bool visible)
 
 void DomControls::loadShownPictures() const
 {
-    for (int n = 1; n <= 39; ++n) {
+    for (int n = 1; n <= kPictureCount; ++n) {
         const val picture = elements(image(n)).box;
         if (!picture["hidden"].as<bool>())
             loadPicture(picture);
@@ -72,14 +67,6 @@ void DomControls::setCaption(Control control, std::string_view caption)
         val::global("document").set("title", text);
     else
         val(elements(control).text).set("textContent", text);
-
-    // An answer option is read out with the answer beside it.
-    if (control >= Control::Label2 && control <= Control::Label5) {
-        const int letter = static_cast<int>(control) - static_cast<int>(Control::Label2);
-        elements(option(4 + letter))
-            .input.call<void>("setAttribute", std::string("aria-label"),
-                              speech::answerOptionName(char('A' + letter), caption));
-    }
 }
 
 void DomControls::setBackColor(Control control, Color color)
@@ -87,12 +74,8 @@ void DomControls::setBackColor(Control control, Color color)
     val box = elements(control).box;
     box["style"].set("backgroundColor", cssColor(color));
 
-    // A progress mark says in words what its colour says.
-    if (control >= Control::Label6 && control <= Control::Label15) {
-        const std::string text = speech::progressMarkText(
-            static_cast<int>(control) - static_cast<int>(Control::Label5), color);
-        box.call<void>("setAttribute", std::string("aria-label"), text);
-        box.set("title", text);
+    // On a small screen a judged mark shows its verdict's sign as well.
+    if (isProgressMark(control)) {
         if (color == MarkColorCorrect || color == MarkColorWrong)
             box.call<void>(
                 "setAttribute", std::string("data-sign"),

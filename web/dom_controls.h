@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control operations of the logic, carried out on the page's elements.
+// What a screen reader is told of them is the shell's, after the click.
 #pragma once
 
 #include "controls/controls.h"

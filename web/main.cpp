@@ -2,14 +2,16 @@
 // The test as a web page: the controls are the page's own elements, made
 // from the control table, and a click runs the same handlers as the desktop
 // window's.
+#include "controls/roles.h"
 #include "engine/test_run.h"
 #include "layout/control_table.h"
-#include "speech/news.h"
+#include "speech/click_report.h"
 #include "speech/window_state.h"
 #include "web/arrangement.h"
 #include "web/dom_controls.h"
 #include "web/page_elements.h"
 
+#include <emscripten/bind.h>
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
 
@@ -24,30 +26,13 @@ namespace {
 
 using emscripten::val;
 
-// A button whose caption changed under the focus is not announced again by
-// every screen reader: «начать» becoming «ввод» is told with the news.
-std::string renamedButtonNews(const speech::WindowState &before, const speech::WindowState &after)
-{
-    std::string news;
-    for (Control button : {Control::Command1, Control::Command2, Control::Command3}) {
-        const std::string &was = before[button].caption;
-        const std::string &is = after[button].caption;
-        if (before.isShown(button) && after.isShown(button) && was != is)
-            news.append("Кнопка «").append(was).append("» теперь «").append(is).append("». ");
-    }
-    return news;
-}
-
 // The answer group says nothing while it holds no answers (at the start and
 // between runs): a screen reader reading the page through meets no four
 // empty, locked options.
-void exposeAnswers(const DomControls &dom, const speech::WindowState &state)
+void exposeAnswers(const DomControls &dom, bool shown)
 {
-    bool empty = true;
-    for (int n = 2; n <= 5; ++n)
-        empty = empty && state[label(n)].caption.empty();
     const val group = dom.elements(Control::Frame3).box;
-    if (empty)
+    if (!shown)
         group.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
     else
         group.call<void>("removeAttribute", std::string("aria-hidden"));
@@ -60,8 +45,11 @@ public:
         createControls(dom_);
         run_.onLoad();
         dom_.loadShownPictures();
-        exposePictureOnTop(dom_, tracked_.state().pictureOnTop());
-        exposeAnswers(dom_, tracked_.state());
+        const speech::WindowState &state = tracked_.state();
+        for (const speech::NameChange &change : speech::namesOf(state))
+            rename(dom_, change);
+        exposePictureOnTop(dom_, state.pictureOnTop());
+        exposeAnswers(dom_, false);
         arrange();
         // The one control that can be used at the start is where a screen
         // reader starts, not the locked level choice above it.
@@ -70,30 +58,33 @@ public:
         dom_.elements(Control::Command3).input.call<void>("focus", options);
     }
 
-    // Runs one handler, then tells a screen reader what changed and gives
-    // the focus a control that can take it where the handler hid or locked
-    // the focused one.
+    // Runs one handler and carries out its report: tells a screen reader
+    // what changed and gives the focus a control that can take it where the
+    // handler hid or locked the focused one.
     void click(void (TestRun::*handler)())
     {
-        const speech::WindowState before = tracked_.state();
+        const speech::WindowState before = tracked_.snapshot();
         (run_.*handler)();
-        const speech::WindowState &after = tracked_.state();
+        const speech::WindowState after = tracked_.snapshot();
+        const speech::ClickReport report = speech::reportClick(before, after, focusedControl());
 
-        if (after.pictureOnTop() != before.pictureOnTop())
-            exposePictureOnTop(dom_, after.pictureOnTop());
-        exposeAnswers(dom_, after);
-        if (const auto target = speech::focusAfterClick(after, focusedControl(), tracked_))
-            dom_.elements(*target).input.call<void>("focus");
+        for (const speech::NameChange &change : report.names)
+            rename(dom_, change);
+        if (report.pictureChanged)
+            exposePictureOnTop(dom_, report.pictureOnTop);
+        exposeAnswers(dom_, report.answersShown);
+        if (report.focus)
+            dom_.elements(*report.focus).input.call<void>("focus");
         // The new question at the top, the answers and «ввод» below it;
         // after the focus has moved, which scrolls to the focus.
         if (arrange() == layout::Arrangement::SmallScreen &&
-            after[Control::Label1].caption != before[Control::Label1].caption) {
+            after[kQuestionLabel].caption != before[kQuestionLabel].caption) {
             val options = val::object();
             options.set("block", std::string("start"));
             dom_.elements(Control::Frame2).box.call<void>("scrollIntoView", options);
         }
-        const std::string news =
-            renamedButtonNews(before, after) + speech::newsAfterClick(before, after);
+        // Not every screen reader tells a button renamed under the focus.
+        const std::string news = report.renamedButtons + report.news;
         if (!news.empty()) {
             val region = val::global("document")
                              .call<val>("getElementById", std::string("ScreenReaderNews"));
@@ -133,16 +124,16 @@ private:
     layout::Arrangement arrangement_ = layout::Arrangement::WholeWindow;
 };
 
+// The six clicks that have a handler; the answer options only select.
 struct Handler {
-    const char *target; // the element clicked
+    Control control; // whose element is clicked
     void (TestRun::*run)();
 };
 
-// The six clicks that have a handler; the answer options only select.
 constexpr Handler kHandlers[] = {
-    {"#Command3", &TestRun::onCommand3Click},       {"#Option1 > input", &TestRun::onOption1Click},
-    {"#Option2 > input", &TestRun::onOption2Click}, {"#Option3 > input", &TestRun::onOption3Click},
-    {"#Command2", &TestRun::onCommand2Click},       {"#Command1", &TestRun::onCommand1Click},
+    {Control::Command3, &TestRun::onCommand3Click}, {levelOption(1), &TestRun::onOption1Click},
+    {levelOption(2), &TestRun::onOption2Click},     {levelOption(3), &TestRun::onOption3Click},
+    {Control::Command2, &TestRun::onCommand2Click}, {Control::Command1, &TestRun::onCommand1Click},
 };
 
 WebWindow &theWindow()
@@ -151,43 +142,68 @@ WebWindow &theWindow()
     return window;
 }
 
-EM_BOOL onClick(int, const EmscriptenMouseEvent *, void *handler)
+void onHandlerClick(int handler, const val & /*event*/)
 {
-    theWindow().click(static_cast<const Handler *>(handler)->run);
-    return EM_FALSE;
+    theWindow().click(kHandlers[static_cast<size_t>(handler)].run);
 }
 
 // Space on the level already chosen chooses it again, as on the desktop:
 // some browsers click a checked radio button on Space, others do not.
-EM_BOOL onLevelKey(int, const EmscriptenKeyboardEvent *event, void *handler)
+void onLevelKey(int handler, const val &event)
 {
-    if (std::string_view(event->key) != " ")
-        return EM_FALSE;
-    val input =
-        val::global("document")
-            .call<val>("querySelector", std::string(static_cast<const Handler *>(handler)->target));
+    if (event["key"].as<std::string>() != " ")
+        return;
+    val input = theWindow().dom().elements(kHandlers[static_cast<size_t>(handler)].control).input;
     if (!input["checked"].as<bool>())
-        return EM_FALSE;
+        return;
     input.call<void>("click");
-    return EM_TRUE; // the browser's own click, where it makes one, is not made
+    event.call<void>("preventDefault"); // the browser's own click, where it makes one
+}
+
+// On a small screen an answer's text selects its letter, as the text of an
+// HTML label does: the whole row is one target for a finger.
+void onAnswerText(int letter, const val & /*event*/)
+{
+    if (!theWindow().onSmallScreen())
+        return;
+    const val input =
+        theWindow().dom().elements(answerOption(static_cast<AnswerLetter>(letter))).input;
+    if (!input["disabled"].as<bool>())
+        input.call<void>("click");
+}
+
+EMSCRIPTEN_BINDINGS(page_events)
+{
+    emscripten::function("onHandlerClick", &onHandlerClick);
+    emscripten::function("onLevelKey", &onLevelKey);
+    emscripten::function("onAnswerText", &onAnswerText);
+}
+
+// Calls the bound function `name` with `argument` and the event on every
+// `type` event of `element`.
+void listen(const val &element, const char *type, const char *name, int argument)
+{
+    const val handler = val::module_property(name).call<val>("bind", val::null(), argument);
+    element.call<void>("addEventListener", std::string(type), handler);
+}
+
+// Wires the handlers to the elements the page made for their controls.
+void wireHandlers(const DomControls &dom)
+{
+    for (size_t n = 0; n < std::size(kHandlers); ++n) {
+        const Control control = kHandlers[n].control;
+        listen(dom.elements(control).input, "click", "onHandlerClick", static_cast<int>(n));
+        if (isLevelOption(control))
+            listen(dom.elements(control).input, "keydown", "onLevelKey", static_cast<int>(n));
+    }
+    for (int letter = 0; letter < kAnswerCount; ++letter)
+        listen(dom.elements(answerLabel(static_cast<AnswerLetter>(letter))).box, "click",
+               "onAnswerText", letter);
 }
 
 EM_BOOL onResize(int, const EmscriptenUiEvent *, void *)
 {
     theWindow().arrange();
-    return EM_FALSE;
-}
-
-// On a small screen an answer's text selects its letter, as the text of an
-// HTML label does: the whole row is one target for a finger.
-EM_BOOL onAnswerText(int, const EmscriptenMouseEvent *, void *letter)
-{
-    if (!theWindow().onSmallScreen())
-        return EM_FALSE;
-    const val input =
-        theWindow().dom().elements(option(4 + *static_cast<const int *>(letter))).input;
-    if (!input["disabled"].as<bool>())
-        input.call<void>("click");
     return EM_FALSE;
 }
 
@@ -231,20 +247,8 @@ EM_BOOL onTab(int, const EmscriptenKeyboardEvent *event, void *)
 int main() // NOLINT(bugprone-exception-escape)
 {
     using namespace quiz::web;
-    theWindow();
-    for (const Handler &handler : kHandlers) {
-        auto *data = const_cast<Handler *>(&handler);
-        emscripten_set_click_callback(handler.target, data, EM_FALSE, onClick);
-        if (std::string_view(handler.target).starts_with("#Option"))
-            emscripten_set_keydown_callback(handler.target, data, EM_FALSE, onLevelKey);
-    }
+    wireHandlers(theWindow().dom());
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
-    static const int kLetters[] = {0, 1, 2, 3};
-    for (const int &letter : kLetters) {
-        const std::string text = "#Label" + std::to_string(2 + letter);
-        emscripten_set_click_callback(text.c_str(), const_cast<int *>(&letter), EM_FALSE,
-                                      onAnswerText);
-    }
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, onTab);
     return 0;
 }

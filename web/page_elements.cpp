@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/page_elements.h"
 
+#include "controls/roles.h"
 #include "layout/control_table.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
@@ -94,22 +95,16 @@ void applyLook(const ControlElements &made, const ControlPlace &place, int stack
         text.set("textContent", std::string(place.caption));
 }
 
-// What a screen reader finds besides the captions: the marks' verdicts, the
-// answer letters; the answer texts are read with their letters.
+// What a screen reader finds besides the captions: the marks are read as
+// their verdicts and the answer letters with their answers (rename); the
+// answer texts are read only with their letters.
 void describe(const ControlElements &made, Control control)
 {
-    if (control >= Control::Label6 && control <= Control::Label15) {
+    if (isProgressMark(control)) {
         setAttribute(made.box, "role", "img");
-        const std::string text = speech::progressMarkText(
-            static_cast<int>(control) - static_cast<int>(Control::Label5), ControlFaceColor);
-        setAttribute(made.box, "aria-label", text);
-        val(made.box).set("title", text);
-    } else if (control >= Control::Label2 && control <= Control::Label5) {
+    } else if (isAnswerLabel(control)) {
         setAttribute(made.box, "aria-hidden", "true");
-    } else if (control >= Control::Option4 && control <= Control::Option7) {
-        const int letter = static_cast<int>(control) - static_cast<int>(Control::Option4);
-        setAttribute(made.input, "aria-label", speech::answerOptionName(char('A' + letter), {}));
-    } else if (control >= Control::Option1 && control <= Control::Option3) {
+    } else if (isLevelOption(control)) {
         setAttribute(made.input, "aria-label", layout::placeOf(control).caption);
     }
     // The caption beside a radio button is in the button's name already;
@@ -118,19 +113,16 @@ void describe(const ControlElements &made, Control control)
         setAttribute(made.text, "aria-hidden", "true");
 }
 
-// Disabled captions are greyed as the desktop greys them. On a small screen
-// a judged mark shows its verdict's sign (DomControls) after its number.
-void addStateLooks()
+// The colours the page's style takes from the table (page.css).
+void setTableColors(const val &stage)
 {
-    val sheet = document()["styleSheets"][0];
-    const auto rule = [&sheet](const std::string &text) {
-        sheet.call<void>("insertRule", text, sheet["cssRules"]["length"]);
+    val style = stage["style"];
+    const auto color = [&style](const char *name, Color bgr) {
+        style.call<void>("setProperty", std::string(name), cssColor(bgr));
     };
-    rule("fieldset:disabled > legend { color: " + cssColor(layout::kGreyedTitleColor) + " }");
-    rule("input:disabled + span, button:disabled { color: " +
-         cssColor(layout::kGreyedCaptionColor) + " }");
-    rule("[data-arrangement=\"small-screen\"] .boxed[data-sign]::after "
-         "{ content: \"\\a0\" attr(data-sign) }");
+    color("--greyed-title", layout::kGreyedTitleColor);
+    color("--greyed-caption", layout::kGreyedCaptionColor);
+    color("--picture-border", layout::kPictureBorderColor);
 }
 
 } // namespace
@@ -144,7 +136,7 @@ void createControls(DomControls &controls)
     stageStyle.set("backgroundColor", cssColor(layout::kFormBackColor));
     controls.add(Control::Form1, {stage, val::undefined(), val::undefined()});
     document().set("title", std::string(layout::kWindowTitle));
-    addStateLooks();
+    setTableColors(stage);
 
     // Made in stacking order, so that each knows its place in the stack...
     const auto places = layout::controlPlaces();
@@ -167,9 +159,20 @@ void createControls(DomControls &controls)
                      document().call<val>("getElementById", std::string("ScreenReaderNews")));
 }
 
+void rename(const DomControls &controls, const speech::NameChange &change)
+{
+    const ControlElements &made = controls.elements(change.control);
+    if (isProgressMark(change.control)) {
+        setAttribute(made.box, "aria-label", change.name);
+        val(made.box).set("title", change.name);
+    } else {
+        setAttribute(made.input, "aria-label", change.name);
+    }
+}
+
 void exposePictureOnTop(const DomControls &controls, Control top)
 {
-    for (int n = 1; n <= 39; ++n) {
+    for (int n = 1; n <= kPictureCount; ++n) {
         const val picture = controls.elements(image(n)).box;
         if (image(n) == top)
             picture.call<void>("removeAttribute", std::string("aria-hidden"));

@@ -2,6 +2,7 @@
 // The page's elements, made from the control table when the page starts.
 #pragma once
 
+#include "speech/click_report.h"
 #include "web/dom_controls.h"
 
 namespace quiz::web {
@@ -11,6 +12,10 @@ namespace quiz::web {
 // order and stacked as the table stacks them, and registers them with
 // `controls`.
 void createControls(DomControls &controls);
+
+// Gives a control the accessible name of `change`; a progress mark's name is
+// its tooltip too.
+void rename(const DomControls &controls, const speech::NameChange &change);
 
 // The picture a screen reader is shown: the one on top; the others are
 // hidden from it.

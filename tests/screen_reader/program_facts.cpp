@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
 
     QJsonArray pictures;
-    for (int n = 1; n <= 39; ++n)
+    for (int n = 1; n <= kPictureCount; ++n)
         pictures.append(
             QJsonObject{{"name", QString::fromStdString(speech::pictureName(n))},
                         {"description", QString::fromUtf8(speech::pictureDescription(n))}});
@@ -48,13 +48,12 @@ int main(int argc, char *argv[])
         QJsonArray seen;
         for (int right = 0; right <= kQuestionsPerLevel; ++right) {
             test::TableControls window;
-            for (int n = 2; n <= 39; ++n)
+            for (int n = kTitlePicture + 1; n <= kPictureCount; ++n)
                 window.setVisible(image(n), false);
             RunFields fields;
             fields.Score[size_t(level - 1)] = std::int16_t(right);
             ShowGrade(window, fields);
-            seen.append(static_cast<int>(window.topPicture()) - static_cast<int>(Control::Image1) +
-                        1);
+            seen.append(pictureNumber(window.topPicture()));
         }
         grades[QString::number(level)] = seen;
     }

@@ -107,7 +107,7 @@ int main()
                     quoted(controlName(q.Picture)).c_str());
     });
     std::printf(",\n\"pictures\": [");
-    for (int n = 1; n <= 39; ++n)
+    for (int n = 1; n <= kPictureCount; ++n)
         std::printf("%s\n  {\"name\": \"Image%d\", \"accessibleName\": %s, \"alt\": %s}",
                     n == 1 ? "" : ",", n, quoted(speech::pictureName(n)).c_str(),
                     quoted(speech::pictureNews(n)).c_str());
