@@ -177,3 +177,12 @@ configure_and_build() {
     shift
     (cd "$ROOT" && cmake --preset "$preset" "$@" >/dev/null && cmake --build --preset "$preset")
 }
+
+# build_web_page: the web preset's build. emscripten keeps the libraries it
+# builds in its cache; where the system's is not writable, in the user's own.
+build_web_page() {
+    if [ ! -w /usr/share/emscripten/cache ]; then
+        export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/thermal-quiz/emscripten"
+    fi
+    configure_and_build web
+}

@@ -9,13 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_tools build web
 check_tools build web
 
-# emscripten keeps the libraries it builds in its cache; where the system's is
-# not writable, in the user's own.
-if [ ! -w /usr/share/emscripten/cache ]; then
-    export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/thermal-quiz/emscripten"
-fi
-
 echo "== web page"
-configure_and_build web
+build_web_page
 (cd "$ROOT" && ctest --preset web)
 echo "The page: $ROOT/build-web/web/thermal-quiz.html"

@@ -34,15 +34,7 @@ page=$(cd "$(dirname "$page")" && pwd)/$(basename "$page")
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 
-# Two runs at once (one per browser under ctest -j) share node_modules: the
-# first installs while the second waits for it.
-(
-    flock 9
-    if [ ! -f node_modules/.package-lock.json ] ||
-        [ package-lock.json -nt node_modules/.package-lock.json ]; then
-        PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
-    fi
-) 9>"$here/.npm-install.lock"
+"$here/install-packages.sh"
 
 BROWSER=$browser
 PAGE=$page
