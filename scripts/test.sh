@@ -58,7 +58,7 @@ part "source style"
 "$ROOT/tools/check-style.sh" "$ROOT/build" "$ROOT/build-web"
 
 # The Windows program under Wine. The first run on a machine builds the static
-# Qt for Windows (about 25 minutes on 2 idle cores); later runs reuse it.
+# Qt for Windows (30 minutes of processor time, docs/tests.md); later runs reuse it.
 part "Windows build and tests under Wine"
 "$ROOT/scripts/windows.sh"
 part "done"

@@ -121,7 +121,7 @@ build_static_qt_unlocked() {
     rm -rf "$prefix"
     mkdir -p "$build_dir"
     echo "Building the static Qt for Windows once for this machine: about 1,100 steps,"
-    echo "25 minutes on 2 idle cores, longer on a busy machine. Log: $log"
+    echo "30 minutes of processor time, longer on a busy machine. Log: $log"
     # An interrupted build goes on where it stopped.
     [ -f "$build_dir/build.ninja" ] || (
         cd "$build_dir"

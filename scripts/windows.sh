@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program, from nothing: installs what is missing, builds a static
-# Qt for Windows once per machine (about 25 minutes; later runs reuse it), builds
+# Qt for Windows once per machine (30 minutes of processor time; later runs reuse it), builds
 # thermal-quiz.exe and its tests with mingw-w64, runs the tests and one whole
 # level of the real program under Wine, and leaves the program, its notices
 # and the installer in build-windows/dist/.
