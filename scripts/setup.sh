@@ -20,7 +20,7 @@ TOOLS=(
     "cmake                                                          cmake                         build"
     "ninja                                                          ninja-build                   build"
     "/usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake qt6-base-dev              build"
-    "/usr/lib/qt6/libexec/moc                                       qt6-base-dev-tools            build"
+    "/usr/lib/qt6/libexec/moc                                       qt6-base-dev-tools            build windows"
     "/usr/include/GL/gl.h                                           libgl-dev                     build"
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf  fonts-liberation2             build"
     "python3                                                        python3                       build"
@@ -69,7 +69,6 @@ TOOLS=(
     "x86_64-w64-mingw32-g++-posix                                   g++-mingw-w64-x86-64-posix    windows"
     "x86_64-w64-mingw32-objdump                                     binutils-mingw-w64-x86-64     windows"
     "dpkg-source                                                    dpkg-dev                      windows"
-    "/usr/lib/qt6/libexec/moc                                       qt6-base-dev-tools            windows"
     "/usr/lib/wine/wine64                                           wine64                        windows"
     "makensis                                                       nsis                          windows"
     "/usr/include/benchmark/benchmark.h                             libbenchmark-dev              bench"
@@ -132,13 +131,14 @@ as_root() {
 # installs only what is still missing.
 install_packages() {
     [ $# -gt 0 ] || return 0
-    local lock lock_file=/run/lock/thermal-quiz-apt.lock package missing=()
+    local lock lock_file=/run/lock/thermal-quiz-apt.lock installed package missing=()
     # Read-only, so that a lock file another user made serves too.
     [ -e "$lock_file" ] || : >"$lock_file"
     exec {lock}<"$lock_file"
     flock "$lock"
+    installed=" $(installed_packages "$@" | tr '\n' ' ') "
     for package in "$@"; do
-        [ -n "$(installed_packages "$package")" ] || missing+=("$package")
+        [[ $installed == *" $package "* ]] || missing+=("$package")
     done
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing ${missing[*]} ..."

@@ -9,7 +9,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_tools build web
 check_tools build web
 
-echo "== web page"
 build_web_page
 (cd "$ROOT" && ctest --preset web)
 echo "The page: $ROOT/build-web/web/thermal-quiz.html"

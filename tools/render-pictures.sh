@@ -49,13 +49,10 @@ check_square() {
     fi
 }
 
-# ImageMagick 6 as Debian installs it (convert and identify in /usr/bin).
-find_imagemagick() {
-    if [ -x /usr/bin/convert ] && [ -x /usr/bin/identify ]; then convert=/usr/bin/convert identify=/usr/bin/identify
-    elif command -v convert >/dev/null 2>&1 && command -v identify >/dev/null 2>&1; then convert=convert identify=identify
-    else echo "error: ImageMagick (convert, identify) is missing (package imagemagick)" >&2; exit 1
-    fi
-}
+# ImageMagick 6 as Debian installs it; the tools table (check_tools art) makes
+# sure of it, and a command of the same name elsewhere on PATH is not it.
+convert=/usr/bin/convert
+identify=/usr/bin/identify
 
 # The listed pictures, one "name width height" a line; a listed picture
 # without its source is an error, not a picture less.
@@ -74,7 +71,6 @@ source "$tools/../scripts/setup.sh"
 
 if [ -n "$png_only" ]; then
     check_tools art
-    find_imagemagick
     mkdir -p "$png_only"
     # Two at a time: the renders take most of the time.
     export -f render_png
@@ -87,7 +83,6 @@ fi
 # ---- tools and fonts (Debian packages) ---------------------------------------------------
 install_tools art
 check_tools art
-find_imagemagick
 for family in "DejaVu Sans" "DejaVu Sans Condensed" "DejaVu Serif" "C059" "Z003"; do
     [ -n "$(fc-list ":family=$family" family)" ] || { echo "error: font family '$family' is not installed" >&2; exit 1; }
 done
