@@ -23,6 +23,8 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,17 +33,39 @@ quint32 gSeed = 20261212;
 
 using requirements::kPictureCentre;
 
-QStringList questionTexts(int level, int number)
+std::vector<std::string> questionTexts(int level, int number)
 {
     const quiz::QuestionRecord *question = quiz::FindQuestion(level, number);
-    QStringList texts;
+    std::vector<std::string> texts;
     if (!question)
         return texts;
-    texts << QString::fromUtf8(question->QuestionText.data(),
-                               qsizetype(question->QuestionText.size()));
+    texts.emplace_back(question->QuestionText);
     for (std::string_view answer : question->AnswerTexts)
-        texts << QString::fromUtf8(answer.data(), qsizetype(answer.size()));
+        texts.emplace_back(answer);
     return texts;
+}
+
+// The model speaks the standard library; the window, Qt.
+QString qt(const std::string &text) { return QString::fromStdString(text); }
+QRect qt(const model::Rect &r) { return {r.x, r.y, r.width, r.height}; }
+QPoint qt(model::Point p) { return {p.x, p.y}; }
+QColor qtColour(model::Rgb rgb) { return QColor::fromRgb(QRgb(rgb)); }
+model::Point fromQt(QPoint p) { return {p.x(), p.y()}; }
+
+QStringList qt(const std::vector<std::string> &names)
+{
+    QStringList list;
+    for (const std::string &name : names)
+        list << qt(name);
+    return list;
+}
+
+model::Area fromQt(const QRegion &region)
+{
+    model::Area area;
+    for (const QRect &r : region)
+        area.push_back({r.x(), r.y(), r.width(), r.height()});
+    return area;
 }
 
 // One student action, written as text so a failing sequence can be kept as a
@@ -131,7 +155,8 @@ public:
         for (QRadioButton *option : form_->findChildren<QRadioButton *>()) {
             if (!areas.contains(option->objectName()))
                 areas.insert(option->objectName(), clickArea(option));
-            model_.setOptionClickArea(option->objectName(), areas.value(option->objectName()));
+            model_.setOptionClickArea(option->objectName().toStdString(),
+                                      fromQt(areas.value(option->objectName())));
         }
     }
 
@@ -143,10 +168,10 @@ public:
     {
         switch (action.type) {
         case Action::Click: {
-            const model::ControlState &c = model_.control(action.control);
-            QPoint centre = c.rect.center();
+            const model::ControlState &c = model_.control(action.control.toStdString());
+            QPoint centre = qt(c.rect.centre());
             if (c.container != "Form1")
-                centre += model_.control(c.container).rect.topLeft();
+                centre += qt(model_.control(c.container).rect.topLeft());
             clickAt(centre);
             break;
         }
@@ -168,21 +193,22 @@ private:
         if (!QRect(QPoint(0, 0), form_->size()).contains(point))
             return;
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, point);
-        model_.clickAt(point);
+        model_.clickAt(fromQt(point));
     }
 
     std::optional<QString> difference() const
     {
         for (const model::ControlState &c : model_.controls()) {
-            QWidget *widget = widgets_.value(c.name);
+            const QString name = qt(c.name);
+            QWidget *widget = widgets_.value(name);
             if (!widget)
-                return c.name + " is missing";
+                return name + " is missing";
             auto differs = [&](const char *what, auto actual,
                                auto expected) -> std::optional<QString> {
                 if (actual == expected)
                     return std::nullopt;
                 return QString("%1 %2: window %3, model %4")
-                    .arg(c.name, what, QVariant(actual).toString(), QVariant(expected).toString());
+                    .arg(name, what, QVariant(actual).toString(), QVariant(expected).toString());
             };
             std::optional<QString> found;
             if ((found = differs("visible", !widget->isHidden(), c.visible)))
@@ -190,27 +216,28 @@ private:
             if ((found =
                      differs("enabled", !widget->testAttribute(Qt::WA_ForceDisabled), c.enabled)))
                 return found;
-            if ((found = differs("geometry", widget->geometry(), c.rect)))
+            if ((found = differs("geometry", widget->geometry(), qt(c.rect))))
                 return found;
             if (auto *label = qobject_cast<QLabel *>(widget)) {
-                if ((found = differs("caption", label->text(), c.caption)))
+                if ((found = differs("caption", label->text(), qt(c.caption))))
                     return found;
-                if ((found =
-                         differs("back colour", label->palette().color(QPalette::Window), c.back)))
+                if ((found = differs("back colour", label->palette().color(QPalette::Window),
+                                     qtColour(c.back))))
                     return found;
             } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-                if ((found = differs("caption", button->text(), c.caption)))
+                if ((found = differs("caption", button->text(), qt(c.caption))))
                     return found;
                 if ((found = differs("selected", button->isChecked(), c.selected)))
                     return found;
             } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
-                if ((found = differs("caption", box->title(), c.caption)))
+                if ((found = differs("caption", box->title(), qt(c.caption))))
                     return found;
             }
         }
         const QString onTop = topChildAt(kPictureCentre);
-        if (onTop != model_.pictureOnTop())
-            return QString("picture on top: window %1, model %2").arg(onTop, model_.pictureOnTop());
+        if (onTop != qt(model_.pictureOnTop()))
+            return QString("picture on top: window %1, model %2")
+                .arg(onTop, qt(model_.pictureOnTop()));
         const quiz::RunFields &fields = form_->fields();
         for (int level = 0; level < 3; ++level) {
             if (fields.QuestionCounter[size_t(level)] != model_.counters()[size_t(level)] ||
@@ -286,12 +313,12 @@ Action randomAction(std::mt19937 &random, const Session &session)
     const int roll = below(100);
     Action action;
     if (roll < 55) {
-        const QStringList clickable = session.model().clickable();
+        const QStringList clickable = qt(session.model().clickable());
         action.control =
             clickable.isEmpty() ? QString("Command3") : clickable[below(int(clickable.size()))];
     } else if (roll < 80) {
         const auto &all = session.model().controls();
-        action.control = all[below(int(all.size()))].name;
+        action.control = qt(all[size_t(below(int(all.size())))].name);
     } else if (roll < 96) {
         action.type = Action::Point;
         action.point = QPoint(below(session.size().width()), below(session.size().height()));
@@ -355,7 +382,7 @@ void RandomClicksTest::randomSequences()
             const Action action = randomAction(random, session);
             actions << action;
             const bool grading = action.type == Action::Click && action.control == "Command1" &&
-                                 session.model().clickable().contains("Command1");
+                                 session.model().takesClicks("Command1");
             if (const std::optional<QString> difference = session.apply(action)) {
                 const Sequence shortest = shorten(actions, *difference);
                 QFAIL(qPrintable(QString("seed %1, sequence %2, action %3: %4\nshortened: %5")

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/answer_key.h"
+#include "tests/support/picture_box.h"
 
 #include <QPoint>
 #include <QRect>
@@ -12,7 +13,9 @@ namespace requirements {
 
 // The box every picture fills, in window pixels, and a point inside it where
 // the picture on top can be asked for.
-inline constexpr QRect kPictureBox{16, 88, 297, 297};
-inline constexpr QPoint kPictureCentre{16 + 148, 88 + 148};
+inline constexpr QRect kPictureBox{kPictureBoxPlace.x, kPictureBoxPlace.y, kPictureBoxPlace.width,
+                                   kPictureBoxPlace.height};
+inline constexpr QPoint kPictureCentre{kPictureBoxPlace.x + kPictureBoxPlace.width / 2,
+                                       kPictureBoxPlace.y + kPictureBoxPlace.height / 2};
 
 } // namespace requirements

@@ -1,63 +1,66 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/window_model.h"
-#include "tests/requirements.h"
+#include "tests/answer_key.h"
+#include "tests/support/picture_box.h"
+
+#include <algorithm>
 
 namespace model {
 
 namespace {
 
-const QColor kFace(0xD5, 0xD6, 0xDF);
-const QColor kRight(0x00, 0x80, 0x00);
-const QColor kWrong(0xC0, 0x00, 0x00);
-const QColor kWindow(0x00, 0x00, 0x40);
-
 using requirements::kKey;
-using requirements::kPictureBox;
+using requirements::kPictureBoxPlace;
 
 // Marks by level: the least number of right answers for mark 3, 4 and 5
 // (11: the level never gives it).
 const int kLeastFor[3][3] = {{8, 11, 11}, {5, 8, 11}, {4, 7, 9}};
 
-QString name(const char *kind, int number)
+std::string name(const char *kind, int number) { return kind + std::to_string(number); }
+
+// The number after an option's name: 1 to 3 choose the level, 4 to 7 the
+// answer A to D.
+int optionNumber(const std::string &option) { return std::stoi(option.substr(6)); }
+
+bool isOption(const std::string &controlName)
 {
-    return QString::fromLatin1(kind) + QString::number(number);
+    return controlName.rfind("Option", 0) == 0;
 }
 
 } // namespace
 
 WindowModel::WindowModel(QuestionTexts texts) : texts_(std::move(texts))
 {
-    auto add = [this](const QString &controlName, Kind kind, const QString &container, QRect rect,
-                      const QString &caption, QColor back) {
-        index_.insert(controlName, controls_.size());
-        topFirst_[container].prepend(controlName);
-        controls_.append({controlName, kind, container, rect, true, true, caption, back, false});
+    auto add = [this](const std::string &controlName, Kind kind, const std::string &container,
+                      Rect rect, const std::string &caption, Rgb back) {
+        index_.emplace(controlName, controls_.size());
+        auto &siblings = topFirst_[container];
+        siblings.insert(siblings.begin(), controlName);
+        controls_.push_back({controlName, kind, container, rect, true, true, caption, back, false});
     };
+    const Rect pictureBox{kPictureBoxPlace.x, kPictureBoxPlace.y, kPictureBoxPlace.width,
+                          kPictureBoxPlace.height};
     // Added bottom first, so each container lists its children topmost first.
     for (int n = 1; n <= 4; ++n)
-        add(name("Image", n), Kind::Image, "Form1", kPictureBox, {}, kWindow);
+        add(name("Image", n), Kind::Image, "Form1", pictureBox, {}, kWindow);
     for (int k = 2; k <= 10; ++k)
         add(name("Label", 5 + k), Kind::Label, "Form1", {40 + 72 * (k - 1), 480, 73, 25},
-            QString::number(k), kFace);
+            std::to_string(k), kFace);
     for (int n = 5; n <= 39; ++n)
-        add(name("Image", n), Kind::Image, "Form1", kPictureBox, {}, kWindow);
+        add(name("Image", n), Kind::Image, "Form1", pictureBox, {}, kWindow);
     add("Label6", Kind::Label, "Form1", {40, 480, 73, 25}, "1", kFace);
     add("Label16", Kind::Label, "Form1", {216, 520, 329, 25},
-        QString::fromUtf8("«Тепловые явления»      thermal-quiz@example.org"), kWindow);
-    add("Frame1", Kind::Frame, "Form1", {16, 0, 297, 65},
-        QString::fromUtf8("выбор уровня сложности"), kWindow);
-    add("Frame2", Kind::Frame, "Form1", {328, 0, 457, 121}, QString::fromUtf8("вопрос"), kWindow);
-    add("Frame3", Kind::Frame, "Form1", {328, 128, 457, 337}, QString::fromUtf8("варианты ответов"),
-        kWindow);
-    add("Command1", Kind::Command, "Form1", {24, 408, 137, 41}, QString::fromUtf8("оценка"),
-        kWrong);
-    add("Command2", Kind::Command, "Form1", {168, 408, 137, 41}, QString::fromUtf8("начать"),
-        kRight);
+        "«Тепловые явления»      thermal-quiz@example.org", kWindow);
+    add("Frame1", Kind::Frame, "Form1", {16, 0, 297, 65}, "выбор уровня сложности", kWindow);
+    add("Frame2", Kind::Frame, "Form1", {328, 0, 457, 121}, "вопрос", kWindow);
+    add("Frame3", Kind::Frame, "Form1", {328, 128, 457, 337}, "варианты ответов", kWindow);
+    add("Command1", Kind::Command, "Form1", {24, 408, 137, 41}, "оценка", kWrong);
+    add("Command2", Kind::Command, "Form1", {168, 408, 137, 41}, "начать", kRight);
     add("Command3", Kind::Command, "Form1", {96, 408, 137, 41}, "Ok", kFace);
     const char *levels[] = {"простой", "средний", "сложный"};
     for (int n = 1; n <= 3; ++n)
         add(name("Option", n), Kind::Option, "Frame1", {8 + 96 * (n - 1), 32, 89, 25},
-            QString::fromUtf8(levels[n - 1]), kFace);
+            levels[n - 1], kFace);
     add("Label1", Kind::Label, "Frame2", {8, 24, 441, 89}, {}, kFace);
     const int labelTop[] = {24, 104, 184, 256};
     const int labelHeight[] = {73, 73, 65, 65};
@@ -67,74 +70,110 @@ WindowModel::WindowModel(QuestionTexts texts) : texts_(std::move(texts))
             kFace);
     for (int i = 0; i < 4; ++i)
         add(name("Option", 4 + i), Kind::Option, "Frame3", {8, optionTop[i], 57, 41},
-            QString(QChar('A' + i)), kFace);
+            std::string(1, char('A' + i)), kFace);
     load();
 }
 
-bool WindowModel::takesClicks(const QString &controlName) const
+bool WindowModel::takesClicks(const std::string &controlName) const
 {
     const ControlState &c = control(controlName);
+    if (c.kind != Kind::Option && c.kind != Kind::Command)
+        return false;
     if (!c.visible || !c.enabled)
         return false;
-    if (c.container == QLatin1String("Form1"))
+    if (c.container == "Form1")
         return true;
     const ControlState &box = control(c.container);
     return box.visible && box.enabled;
 }
 
-QStringList WindowModel::clickable() const
+std::vector<std::string> WindowModel::clickable() const
 {
-    QStringList names;
+    std::vector<std::string> names;
     for (const ControlState &c : controls_) {
-        if ((c.kind == Kind::Option || c.kind == Kind::Command) && takesClicks(c.name))
-            names << c.name;
+        if (takesClicks(c.name))
+            names.push_back(c.name);
     }
     return names;
 }
 
-QString WindowModel::controlAt(QPoint point) const
+std::string WindowModel::controlAt(Point point) const
 {
-    for (const QString &top : topFirst_.value("Form1")) {
+    for (const std::string &top : topFirst_.at("Form1")) {
         const ControlState &c = control(top);
         if (!c.visible || !c.rect.contains(point))
             continue;
-        for (const QString &inner : topFirst_.value(top)) {
-            const ControlState &child = control(inner);
-            if (child.visible && child.rect.contains(point - c.rect.topLeft()))
-                return inner;
+        const auto inner = topFirst_.find(top);
+        if (inner != topFirst_.end()) {
+            const Point local{point.x - c.rect.x, point.y - c.rect.y};
+            for (const std::string &childName : inner->second) {
+                const ControlState &child = control(childName);
+                if (child.visible && child.rect.contains(local))
+                    return childName;
+            }
         }
         return top;
     }
     return "Form1";
 }
 
-void WindowModel::clickAt(QPoint point)
+void WindowModel::clickAt(Point point)
 {
-    const QString target = controlAt(point);
-    if (target == QLatin1String("Form1") || !takesClicks(target))
+    const std::string target = controlAt(point);
+    if (target == "Form1" || !takesClicks(target))
         return;
-    ControlState &c = at(target);
+    const ControlState &c = control(target);
     if (c.kind == Kind::Option) {
-        const QPoint local = point - control(c.container).rect.topLeft() - c.rect.topLeft();
-        if (!clickAreas_.value(target).contains(local))
-            return;
-        const int number = target.mid(6).toInt();
-        const int first = number <= 3 ? 1 : 4;
-        for (int n = first; n < first + (number <= 3 ? 3 : 4); ++n)
-            at(name("Option", n)).selected = false;
-        c.selected = true;
-        if (number <= 3)
-            chooseLevel(number);
-    } else if (target == QLatin1String("Command3")) {
+        const auto area = clickAreas_.find(target);
+        if (area != clickAreas_.end()) {
+            const Rect &box = control(c.container).rect;
+            const Point local{point.x - box.x - c.rect.x, point.y - box.y - c.rect.y};
+            if (std::none_of(area->second.begin(), area->second.end(),
+                             [local](const Rect &r) { return r.contains(local); }))
+                return;
+        }
+    }
+    activate(target);
+}
+
+void WindowModel::activate(const std::string &controlName)
+{
+    if (!takesClicks(controlName))
+        return;
+    if (isOption(controlName)) {
+        select(controlName);
+        if (optionNumber(controlName) <= 3)
+            chooseLevel(optionNumber(controlName));
+    } else if (controlName == "Command3") {
         pressOk();
-    } else if (target == QLatin1String("Command2")) {
+    } else if (controlName == "Command2") {
         pressEnter();
-    } else if (target == QLatin1String("Command1")) {
+    } else if (controlName == "Command1") {
         pressGrade();
     }
 }
 
-QString WindowModel::pictureOnTop() const
+void WindowModel::moveInGroup(const std::string &option, int step)
+{
+    if (!takesClicks(option))
+        return;
+    const int number = optionNumber(option);
+    const int first = number <= 3 ? 1 : 4;
+    const int count = number <= 3 ? 3 : 4;
+    // The options of a group open and lock together, so the next one can
+    // always be clicked.
+    activate(name("Option", first + (number - first + step + count) % count));
+}
+
+void WindowModel::select(const std::string &option)
+{
+    const int number = optionNumber(option);
+    const int first = number <= 3 ? 1 : 4;
+    for (int n = first; n < first + (number <= 3 ? 3 : 4); ++n)
+        at(name("Option", n)).selected = n == number;
+}
+
+std::string WindowModel::pictureOnTop() const
 {
     for (int n = 39; n >= 1; --n) {
         if (control(name("Image", n)).visible)
@@ -167,7 +206,7 @@ void WindowModel::pressOk()
     show("Command1", true);
     enable("Command1", false);
     show("Command2", true);
-    at("Command2").caption = QString::fromUtf8("начать");
+    at("Command2").caption = "начать";
     enable("Frame1", true);
     for (int n = 1; n <= 3; ++n)
         enable(name("Option", n), true);
@@ -193,7 +232,7 @@ void WindowModel::pressEnter()
     enable("Frame3", true);
     for (int n = 4; n <= 7; ++n)
         enable(name("Option", n), true);
-    at("Command2").caption = QString::fromUtf8("ввод");
+    at("Command2").caption = "ввод";
 
     int level = 0;
     for (int l = 1; l <= 3; ++l) {
@@ -202,14 +241,14 @@ void WindowModel::pressEnter()
     }
     if (level == 0)
         return;
-    const int shown = ++counters_[level - 1];
+    const int shown = ++counters_[size_t(level - 1)];
 
     if (shown <= 10) {
         show(name("Label", 5 + shown), true);
         show(name("Image", 4 + 10 * (level - 1) + shown), true);
-        const QStringList texts = texts_(level, shown);
+        const std::vector<std::string> texts = texts_(level, shown);
         for (int i = 0; i < 5; ++i)
-            at(name("Label", 1 + i)).caption = texts.value(i);
+            at(name("Label", 1 + i)).caption = size_t(i) < texts.size() ? texts[size_t(i)] : "";
     } else if (shown == 11) {
         // Finished: the end picture; only "оценка" can be pressed.
         enable("Command2", false);
@@ -230,7 +269,7 @@ void WindowModel::pressEnter()
         const bool right = control(name("Option", 4 + letter)).selected;
         at(name("Label", 5 + judged)).back = right ? kRight : kWrong;
         if (right)
-            ++scores_[level - 1];
+            ++scores_[size_t(level - 1)];
     }
 }
 
@@ -250,7 +289,7 @@ void WindowModel::pressGrade()
     for (int level = 1; level <= 3; ++level) {
         int mark = 2;
         for (int higher = 0; higher < 3; ++higher) {
-            if (scores_[level - 1] >= kLeastFor[level - 1][higher])
+            if (scores_[size_t(level - 1)] >= kLeastFor[level - 1][higher])
                 mark = 3 + higher;
         }
         show(name("Image", 33 + mark), true);
