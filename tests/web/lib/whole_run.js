@@ -7,9 +7,10 @@ const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 const { openPage, settle, waitForPage } = require('./browser');
 const { readStudentView } = require('./student_view');
-const { WindowModel, comparable } = require('./window_model');
+const { WindowModel, comparable } = require('./model');
 
 const kLetterOption = { A: 'Option4', B: 'Option5', C: 'Option6', D: 'Option7' };
+const kVerdictColour = { '+': 'green', x: 'dark red' };
 
 // One page, any number of runs in a row on it, as a student plays again and
 // again: the model carries the selections over from one run to the next.
@@ -18,7 +19,7 @@ class RunSession {
         this.page = page;
         this.data = data;
         this.input = input;
-        this.model = new WindowModel(data.questions);
+        this.model = new WindowModel(data);
         this.afterStep = afterStep; // an extra check after every step
         // Screens the page is turned to in turn, halfway through each run,
         // as a phone is turned in the hand; the run goes on where it was.
@@ -48,7 +49,8 @@ class RunSession {
         if (this.failed) {
             await this.page.reload();
             await waitForPage(this.page);
-            this.model = new WindowModel(this.data.questions);
+            this.model.close();
+            this.model = new WindowModel(this.data);
         }
         this.failed = true;
         await this.playFromStart(run);
@@ -61,31 +63,34 @@ class RunSession {
         await this.check(`${label}, at the start of the run`);
 
         await input.press(page, 'Command3');
-        model.ok();
+        model.activate('Command3');
         await this.check(`${label}, after «Ok»`);
 
         await input.choose(page, `Option${run.level}`);
-        model.chooseLevel(run.level);
+        model.activate(`Option${run.level}`);
         await this.check(`${label}, after choosing level ${run.level}`);
 
         await input.press(page, 'Command2');
-        model.press(run);
+        model.activate('Command2');
         await this.check(`${label}, after «начать»`);
 
         for (let question = 1; question <= 10; question++) {
             const letter = run.answers[question - 1];
             await input.choose(page, kLetterOption[letter]);
-            model.chooseAnswer(letter);
+            model.activate(kLetterOption[letter]);
             await this.check(`${label}, after choosing ${letter} on question ${question}`);
 
             await input.press(page, 'Command2');
-            model.press(run);
-            await this.check(`${label}, after «ввод» on question ${question}`);
+            model.activate('Command2');
+            const judged = await this.check(`${label}, after «ввод» on question ${question}`);
+            // The row's own verdict too, not only the model's key.
+            assert.equal(judged.marks[question - 1], kVerdictColour[run.verdicts[question - 1]],
+                `${label}: the mark of question ${question}`);
             if (question === 5 && this.turns.length > 0) await this.turn(label);
         }
 
         await input.press(page, 'Command1');
-        model.grade();
+        model.activate('Command1');
         const graded = await this.check(`${label}, after «оценка»`);
         assert.equal(graded.top, run.markPicture, `${label}: the mark picture on top`);
     }
@@ -108,6 +113,7 @@ function describeWholeRuns(data, input, viewport, browser, options = {}) {
                         () => session.play(run));
                 }
                 await page.close();
+                session.model.close();
             });
         }
     });
