@@ -22,10 +22,7 @@ std::string name(const char *kind, int number) { return kind + std::to_string(nu
 // answer A to D.
 int optionNumber(const std::string &option) { return std::stoi(option.substr(6)); }
 
-bool isOption(const std::string &controlName)
-{
-    return controlName.rfind("Option", 0) == 0;
-}
+bool isOption(const std::string &controlName) { return controlName.rfind("Option", 0) == 0; }
 
 } // namespace
 

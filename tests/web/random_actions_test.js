@@ -227,13 +227,14 @@ class Session {
         const { page, model } = this;
         // The picture on top is asked for at the picture box's middle, which
         // must be in view: the student scrolls to the picture to see it.
-        await page.evaluate(() => {
+        const pageHasKeyboard = await page.evaluate(() => {
             const box = document.getElementById('Image1').getBoundingClientRect();
             const y = box.top + box.height / 2;
             const x = box.left + box.width / 2;
             if (y < 0 || y >= window.innerHeight || x < 0 || x >= window.innerWidth) {
                 document.getElementById('Image1').scrollIntoView({ block: 'center' });
             }
+            return document.hasFocus();
         });
         const view = await readStudentView(page);
         const found = difference(comparable(view), model.expected());
@@ -244,6 +245,10 @@ class Session {
             && !model.expected().options[focused]?.startsWith('enabled')) {
             return `focus: on ${focused}, which cannot be used`;
         }
+        // Tab or Shift+Tab past the page's last or first control takes the
+        // keyboard to the browser's own controls, and headless Firefox gives
+        // it back to no click: the student is done with this page.
+        this.keyboardLeft = !pageHasKeyboard;
         return null;
     }
 }
@@ -297,7 +302,7 @@ function randomAction(random, session, data) {
 // Replays a sequence on the page loaded afresh: the first difference, if any.
 async function replay(session, data, actions) {
     let found = await session.start(data);
-    for (let i = 0; !found && i < actions.length; i++) found = await session.apply(actions[i]);
+    for (let i = 0; !found && !session.keyboardLeft && i < actions.length; i++) found = await session.apply(actions[i]);
     return found;
 }
 
@@ -332,7 +337,7 @@ async function replayPrinted(t, text) {
     const session = new Session(arrangement);
     let found = await session.start(data);
     for (const action of actions) {
-        if (found) break;
+        if (found || session.keyboardLeft) break;
         const focus = await focusedControl(session.page);
         found = await session.apply(action);
         const view = await readStudentView(session.page);
@@ -352,10 +357,11 @@ if (process.env.RANDOM_REPLAY) {
             const session = new Session(arrangement);
             let gradings = 0;
             let done = 0;
-            for (let sequence = 0; done < kActions; sequence++) {
+            let sequence = 0;
+            for (; done < kActions; sequence++) {
                 const actions = [];
                 let found = await session.start(data);
-                for (let i = 0; !found && i < kSequenceLength && done < kActions; i++, done++) {
+                for (let i = 0; !found && !session.keyboardLeft && i < kSequenceLength && done < kActions; i++, done++) {
                     const action = randomAction(random, session, data);
                     actions.push(action);
                     const grading = session.model.takesClicks('Command1');
@@ -368,7 +374,7 @@ if (process.env.RANDOM_REPLAY) {
                         + `shortened: ${describeSequence(shortest)}`);
                 }
             }
-            const summary = `${done} actions, ${gradings} runs graded (seed ${kSeed})`;
+            const summary = `${done} actions in ${sequence} pages, ${gradings} runs graded (seed ${kSeed})`;
             t.diagnostic(summary);
             await session.close();
             // Random actions that never finish a run would leave the grading untested.

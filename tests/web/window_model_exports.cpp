@@ -82,8 +82,8 @@ std::string json(const model::WindowModel &m)
         out << separator << "\n {\"name\": " << quoted(c.name) << ", \"kind\": \""
             << kindName(c.kind) << "\", \"container\": " << quoted(c.container)
             << ", \"x\": " << c.rect.x << ", \"y\": " << c.rect.y << ", \"width\": " << c.rect.width
-            << ", \"height\": " << c.rect.height << ", \"visible\": " << std::boolalpha
-            << c.visible << ", \"enabled\": " << c.enabled << ", \"caption\": " << quoted(c.caption)
+            << ", \"height\": " << c.rect.height << ", \"visible\": " << std::boolalpha << c.visible
+            << ", \"enabled\": " << c.enabled << ", \"caption\": " << quoted(c.caption)
             << ", \"back\": \"" << back << "\", \"selected\": " << c.selected
             << ", \"takesClicks\": " << m.takesClicks(c.name) << "}";
         separator = ",";
