@@ -7,7 +7,7 @@
 #include "speech/descriptions.h"
 #include "speech/news.h"
 #include "speech/window_state.h"
-#include "tests/table_controls.h"
+#include "tests/support/table_controls.h"
 
 #include <QTest>
 
