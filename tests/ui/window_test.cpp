@@ -2,9 +2,11 @@
 // End-to-end tests: the real window in the offscreen platform, clicked by
 // mouse on its named controls, read as a student sees it.
 #include "bank/question_bank.h"
+#include "layout/control_table.h"
 #include "tests/support/requirements.h"
 #include "tests/support/run_rows.h"
 #include "ui/appearance.h"
+#include "ui/colors.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
 
@@ -380,6 +382,11 @@ void WindowTest::creditLineIsWhole()
     QCOMPARE(credit->font().weight(), QFont::Normal);
     QCOMPARE(credit->palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::Highlight));
+    // The web page, which has no platform, draws what the desktop draws here.
+    QCOMPARE(QApplication::palette().color(QPalette::Highlight),
+             quiz::ui::toQColor(quiz::layout::kPageHighlightColor));
+    QCOMPARE(QApplication::palette().color(QPalette::ButtonText),
+             quiz::ui::toQColor(quiz::layout::kPageButtonTextColor));
     QVERIFY2(credit->sizeHint().width() <= credit->width(), qPrintable(credit->text()));
 }
 

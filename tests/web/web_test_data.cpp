@@ -83,6 +83,9 @@ int main()
     };
     std::printf("\"greyed\": {\"title\": %s, \"caption\": %s},\n",
                 css(layout::kGreyedTitleColor).c_str(), css(layout::kGreyedCaptionColor).c_str());
+    std::printf("\"platform\": {\"highlight\": %s, \"buttonText\": %s},\n",
+                css(layout::kPageHighlightColor).c_str(),
+                css(layout::kPageButtonTextColor).c_str());
     printList("controls", layout::controlPlaces(), [](const layout::ControlPlace &place) {
         std::printf("{\"name\": %s, \"kind\": \"%s\", \"container\": %s, \"x\": %d, \"y\": %d, "
                     "\"width\": %d, \"height\": %d, \"caption\": %s, \"pointSize\": %g}",

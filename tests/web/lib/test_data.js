@@ -57,6 +57,8 @@ function readData(program) {
         title: need(raw, 'title', program),
         // The greys of a locked control's caption, as computed colours.
         greyed: need(raw, 'greyed', program),
+        // The colours the desktop takes from its platform, as the page draws them.
+        platform: need(raw, 'platform', program),
         controls: need(raw, 'controls', program),
         focusOrder: need(raw, 'focusOrder', program),
         readingOrder: need(raw, 'readingOrder', program),
