@@ -4,6 +4,7 @@
 // complete run taken with the keyboard alone.
 #include "speech/descriptions.h"
 #include "tests/support/requirements.h"
+#include "tests/support/window_controls.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
@@ -60,7 +61,7 @@ private slots:
     void eachClickTellsWhatChanged();
 
 private:
-    QWidget *widget(const QString &name) const { return form_->findChild<QWidget *>(name); }
+    QWidget *widget(const QString &name) const { return quiz::test::controlNamed(*form_, name); }
     QString text(quiz::Control label) const
     {
         return static_cast<QLabel *>(form_->control(label))->text();

@@ -10,6 +10,7 @@
 // and look at every changed PNG before committing it.
 #include "tests/support/picture_compare.h"
 #include "tests/support/requirements.h"
+#include "tests/support/window_controls.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
@@ -101,7 +102,7 @@ private slots:
     void windowLooksAsItsReference();
 
 private:
-    QWidget *widget(const QString &name) const { return form_->findChild<QWidget *>(name); }
+    QWidget *widget(const QString &name) const { return quiz::test::controlNamed(*form_, name); }
     std::unique_ptr<Form1> form_;
     QDir output_;
 };

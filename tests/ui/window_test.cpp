@@ -5,6 +5,7 @@
 #include "layout/control_table.h"
 #include "tests/support/requirements.h"
 #include "tests/support/run_rows.h"
+#include "tests/support/window_controls.h"
 #include "ui/appearance.h"
 #include "ui/colors.h"
 #include "ui/form1.h"
@@ -72,10 +73,7 @@ private slots:
     void picturesAreDecodedAtTheScreensResolution();
 
 private:
-    QWidget *widget(const QString &name) const
-    {
-        return name == QLatin1String("Form1") ? form_.get() : form_->findChild<QWidget *>(name);
-    }
+    QWidget *widget(const QString &name) const { return quiz::test::controlNamed(*form_, name); }
     void click(const QString &name);
     QString pictureOnTop() const
     {
