@@ -8,9 +8,9 @@
 #include "layout/control_table.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
-#include "tests/answer_key.h"
+#include "tests/support/answer_key.h"
 #include "tests/support/spoken_runs.h"
-#include "tests/whole_runs.h"
+#include "tests/support/whole_runs.h"
 
 #include <cstdio>
 #include <string>

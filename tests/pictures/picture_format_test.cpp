@@ -4,7 +4,7 @@
 // the same file, and the window icon is one 32 x 32 16-colour image with a
 // transparency mask.
 //
-// PICTURES_DIR is the path of ui/pictures, given by the build as a string literal.
+// PICTURES_DIR is the path of pictures, given by the build as a string literal.
 
 #include <QByteArray>
 #include <QDir>
@@ -14,10 +14,10 @@
 #include <QtTest>
 
 #include "controls/roles.h"
-#include "tests/svg_source.h"
+#include "tests/support/svg_source.h"
 
 #ifndef PICTURES_DIR
-#error "PICTURES_DIR must be defined as the path of ui/pictures"
+#error "PICTURES_DIR must be defined as the path of pictures"
 #endif
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/grading.h"
 #include "speech/descriptions.h"
 
-#include "tests/table_controls.h"
+#include "tests/support/table_controls.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/window_model.h"
-#include "tests/requirements.h"
+#include "tests/support/window_model.h"
+#include "tests/support/requirements.h"
 
 namespace model {
 

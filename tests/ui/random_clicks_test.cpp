@@ -7,8 +7,8 @@
 //
 // The default covers 100,000 actions; a larger --actions is a soak.
 #include "bank/question_bank.h"
-#include "tests/requirements.h"
-#include "tests/window_model.h"
+#include "tests/support/requirements.h"
+#include "tests/support/window_model.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 

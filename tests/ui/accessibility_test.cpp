@@ -3,7 +3,7 @@
 // from the real window: accessible names, descriptions and tooltips, and a
 // complete run taken with the keyboard alone.
 #include "speech/descriptions.h"
-#include "tests/requirements.h"
+#include "tests/support/requirements.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 

@@ -3,7 +3,7 @@
 // the program's own tables, so that a wrong table cannot agree with itself.
 #pragma once
 
-#include "tests/answer_key.h"
+#include "tests/support/answer_key.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a student sees it, as an image: each state a student passes
-// through is grabbed and compared with a reference PNG in tests/references/,
+// through is grabbed and compared with a reference PNG in tests/ui/references/,
 // so a changed text, answer order, font, colour or picture shows up. The
 // picture box is compared with the picture that state must show instead (the
 // pictures have tests of their own), which keeps the references small.
@@ -8,8 +8,8 @@
 // To rewrite the references on purpose, run
 //     UPDATE_REFERENCES=1 ctest --test-dir build -R window_image
 // and look at every changed PNG before committing it.
-#include "tests/picture_compare.h"
-#include "tests/requirements.h"
+#include "tests/support/picture_compare.h"
+#include "tests/support/requirements.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 

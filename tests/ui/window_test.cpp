@@ -2,8 +2,8 @@
 // End-to-end tests: the real window in the offscreen platform, clicked by
 // mouse on its named controls, read as a student sees it.
 #include "bank/question_bank.h"
-#include "tests/requirements.h"
-#include "tests/run_rows.h"
+#include "tests/support/requirements.h"
+#include "tests/support/run_rows.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"

@@ -11,7 +11,7 @@
 #include "speech/news.h"
 #include "speech/window_state.h"
 #include "tests/support/spoken_runs.h"
-#include "tests/table_controls.h"
+#include "tests/support/table_controls.h"
 
 #include <QTest>
 

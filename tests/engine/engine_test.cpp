@@ -4,10 +4,10 @@
 #include "bank/question_bank.h"
 #include "engine/grading.h"
 #include "engine/test_run.h"
-#include "tests/requirements.h"
-#include "tests/run_rows.h"
-#include "tests/table_controls.h"
-#include "tests/whole_runs.h"
+#include "tests/support/requirements.h"
+#include "tests/support/run_rows.h"
+#include "tests/support/table_controls.h"
+#include "tests/support/whole_runs.h"
 
 #include <QTest>
 
