@@ -15,6 +15,7 @@
 
 #include <QTest>
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +53,15 @@ struct Window {
     }
 };
 
+// One text from its parts.
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (std::string_view part : parts)
+        text.append(part);
+    return text;
+}
+
 // A student's clicks by caption, each played as a shell plays it, and what a
 // shell then gives screen readers: the news, the focus, and every control
 // with its role, name and state, the names kept up to date from the reports.
@@ -72,10 +82,10 @@ public:
     {
         const Control clicked = controlCaptioned(caption);
         if (clicked == Control::Form1)
-            return "no control shows the caption «" + std::string(caption) + "»";
+            return joined({"no control shows the caption «", caption, "»"});
         const speech::WindowState before = tracked_.snapshot();
         if (!before.isUsable(clicked))
-            return "«" + std::string(caption) + "» cannot be clicked";
+            return joined({"«", caption, "» cannot be clicked"});
         if (isWithin(clicked, Control::Option1, Control::Option7))
             table_.select(clicked);
         focus_ = clicked;
@@ -114,7 +124,7 @@ public:
             case layout::ControlKind::GroupBox:
                 if (control == Control::Frame3 && !answersShown_)
                     continue;
-                lines += controlName(control) + " group «" + place.caption + "»\n";
+                lines += joined({controlName(control), " group «", place.caption, "»\n"});
                 continue;
             case layout::ControlKind::PushButton:
                 role = "button";
@@ -141,7 +151,7 @@ public:
                 name = names_.at(control);
                 break;
             }
-            lines += controlName(control) + " " + role + " «" + name + "»";
+            lines += joined({controlName(control), " ", role, " «", name, "»"});
             if (state[control].selected)
                 lines += ", selected";
             if (!state.isUsable(control))
@@ -158,7 +168,8 @@ private:
         for (const layout::ControlPlace &place : layout::controlPlaces()) {
             const bool clickable = place.kind == layout::ControlKind::PushButton ||
                                    place.kind == layout::ControlKind::OptionButton;
-            if (clickable && state.isShown(place.control) && state[place.control].caption == caption)
+            if (clickable && state.isShown(place.control) &&
+                state[place.control].caption == caption)
                 return place.control;
         }
         return Control::Form1;
@@ -225,19 +236,20 @@ void SpeechTest::spokenRuns()
     int number = 0;
     for (const requirements::SpokenStep &step : run.steps) {
         ++number;
-        const std::string where = "step " + std::to_string(number) + ", «" + step.click + "»";
+        const std::string where = joined({"step ", std::to_string(number), ", «", step.click, "»"});
         const std::string news = window.news();
         const std::string error = window.click(step.click);
-        QVERIFY2(error.empty(), (where + ": " + error).c_str());
+        QVERIFY2(error.empty(), joined({where, ": ", error}).c_str());
         const std::string expectedNews = *step.news ? step.news : news;
-        QVERIFY2(window.news() == expectedNews,
-                 (where + ": told\n  " + window.news() + "\ninstead of\n  " + expectedNews).c_str());
+        QVERIFY2(
+            window.news() == expectedNews,
+            joined({where, ": told\n  ", window.news(), "\ninstead of\n  ", expectedNews}).c_str());
         QVERIFY2(window.focus() == step.focus,
-                 (where + ": the focus on " + window.focus() + ", not " + step.focus).c_str());
+                 joined({where, ": the focus on ", window.focus(), ", not ", step.focus}).c_str());
         if (step.reached)
             QVERIFY2(window.reached() == step.reached,
-                     (where + ": a screen reader reaches\n" + window.reached() + "instead of\n" +
-                      step.reached)
+                     joined({where, ": a screen reader reaches\n", window.reached(), "instead of\n",
+                             step.reached})
                          .c_str());
     }
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, as JSON, what the browser tests check the page against: the
 // control table, the questions, what each picture says, the answer key,
-// the whole runs and what a student hears through the spoken runs. Built for Node.js by the web build, from the same sources
-// as the page, so the tests and the desktop's tests share one statement of
-// each fact.
+// the whole runs and the spoken runs. Built for Node.js by the web build,
+// from the same sources as the page, so the tests and the desktop's tests
+// share one statement of each fact.
 #include "bank/question_bank.h"
 #include "layout/control_table.h"
 #include "speech/descriptions.h"
