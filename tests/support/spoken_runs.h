@@ -16,8 +16,9 @@ struct SpokenStep {
     // "средний", "сложный"), an answer letter ("A".."D"), "начать" or "ввод"
     // (the one button under either caption; it must bear this one), "оценка".
     const char *click;
-    // The control with the keyboard focus after the click, when the click
-    // gave the focus to the control clicked.
+    // The control with the keyboard focus after the click, the click having
+    // given it to the control clicked: that control, or the one the focus
+    // moved to because the click hid or locked it.
     const char *focus;
     // Everything told after the click, in one piece, as #ScreenReaderNews
     // holds it: a renamed button first, then the verdict, the new question,
