@@ -122,8 +122,15 @@ void EngineTest::wholeRun_data()
         << 3 << "DCADBDBCAC" << marks("xxxxxxxxxx") << 0 << QList<int>{35};
 
     // The runs every shell plays, across every boundary of the marks.
+    // The program's marks are held to each row's verdicts and mark picture;
+    // the verdicts are held to the key here, stated apart from the program,
+    // so that a row cannot pass by repeating the program's mistake.
     for (const requirements::WholeRun &run : requirements::kWholeRuns) {
         const QList<bool> right = marks(run.verdicts);
+        for (int k = 0; k < 10; ++k) {
+            if ((run.answers[k] == kKey[run.level - 1][k]) != right[k])
+                qFatal("%s: question %d's verdict disagrees with the key", run.name, k + 1);
+        }
         const QList<int> shown =
             run.markPicture == 35 ? QList<int>{35} : QList<int>{35, run.markPicture};
         QTest::newRow(qPrintable(QStringLiteral("shared: %1").arg(run.name)))

@@ -1,25 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told after each click and where the focus goes,
-// worked out from the window's state alone: no widgets, no display.
+// worked out from the window's state alone: no widgets, no display. The
+// whole runs are checked against what a student must hear, written out in
+// tests/support/spoken_runs.h.
 #include "bank/question_bank.h"
 #include "engine/test_run.h"
+#include "layout/control_table.h"
 #include "speech/click_report.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
 #include "speech/window_state.h"
+#include "tests/support/spoken_runs.h"
 #include "tests/support/table_controls.h"
 
 #include <QTest>
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace quiz;
 
 using quiz::speech::NameChange;
-using quiz::speech::pictureNews;
 using quiz::speech::StateTrackingControls;
 using quiz::test::TableControls;
 
@@ -48,19 +53,157 @@ struct Window {
     }
 };
 
-// Question `number` of level 1 and the description of picture `number`, as
-// the news says them: each a whole sentence.
-std::string question(int number)
+// One text from its parts.
+std::string joined(std::initializer_list<std::string_view> parts)
 {
-    std::string text(FindQuestion(1, number)->QuestionText);
-    return text.ends_with('?') || text.ends_with("…") ? text : text + '.';
+    std::string text;
+    for (std::string_view part : parts)
+        text.append(part);
+    return text;
 }
 
-std::string description(int picture)
-{
-    std::string text(speech::pictureDescription(picture));
-    return text.ends_with('.') || text.ends_with('?') || text.ends_with('!') ? text : text + '.';
-}
+// A student's clicks by caption, each played as a shell plays it, and what a
+// shell then gives screen readers: the news, the focus, and every control
+// with its role, name and state, the names kept up to date from the reports.
+class SpokenWindow {
+public:
+    SpokenWindow()
+    {
+        run_.onLoad();
+        const speech::WindowState state = tracked_.snapshot();
+        for (const NameChange &change : speech::namesOf(state))
+            names_[change.control] = change.name;
+        top_ = state.pictureOnTop();
+    }
+
+    // Clicks the control captioned `caption`; an error where no control
+    // bears that caption now or it cannot be clicked.
+    std::string click(std::string_view caption)
+    {
+        const Control clicked = controlCaptioned(caption);
+        if (clicked == Control::Form1)
+            return joined({"no control shows the caption «", caption, "»"});
+        const speech::WindowState before = tracked_.snapshot();
+        if (!before.isUsable(clicked))
+            return joined({"«", caption, "» cannot be clicked"});
+        if (isWithin(clicked, Control::Option1, Control::Option7))
+            table_.select(clicked);
+        focus_ = clicked;
+        const auto handler = handlerOf(clicked);
+        if (!handler) // choosing an answer runs no handler: nothing is told
+            return {};
+        (run_.*handler)();
+        const speech::ClickReport report =
+            speech::reportClick(before, tracked_.snapshot(), clicked);
+        if (!report.renamedButtons.empty() || !report.news.empty())
+            news_ = report.renamedButtons + report.news;
+        focus_ = report.focus.value_or(clicked);
+        top_ = report.pictureOnTop;
+        answersShown_ = report.answersShown;
+        for (const NameChange &change : report.names)
+            names_[change.control] = change.name;
+        return {};
+    }
+
+    const std::string &news() const { return news_; }
+    std::string focus() const { return focus_ ? controlName(*focus_) : "nothing"; }
+
+    // In the shape of SpokenStep::reached.
+    std::string reached() const
+    {
+        const speech::WindowState state = tracked_.snapshot();
+        std::string lines;
+        for (Control control : layout::readingOrder()) {
+            const layout::ControlPlace &place = layout::placeOf(control);
+            if (!state.isShown(control))
+                continue;
+            std::string role;
+            std::string name;
+            bool answer = false;
+            switch (place.kind) {
+            case layout::ControlKind::GroupBox:
+                if (control == Control::Frame3 && !answersShown_)
+                    continue;
+                lines += joined({controlName(control), " group «", place.caption, "»\n"});
+                continue;
+            case layout::ControlKind::PushButton:
+                role = "button";
+                name = state[control].caption;
+                break;
+            case layout::ControlKind::OptionButton:
+                answer = isAnswerOption(control);
+                if (answer && !answersShown_)
+                    continue;
+                role = "radio";
+                name = answer ? names_.at(control) : place.caption;
+                break;
+            case layout::ControlKind::Picture:
+                if (control != top_)
+                    continue;
+                role = "image";
+                name = speech::pictureNews(pictureNumber(control));
+                break;
+            case layout::ControlKind::BoxedLabel:
+            case layout::ControlKind::CreditLine:
+                if (!isProgressMark(control))
+                    continue; // read as text
+                role = "image";
+                name = names_.at(control);
+                break;
+            }
+            lines += joined({controlName(control), " ", role, " «", name, "»"});
+            if (state[control].selected)
+                lines += ", selected";
+            if (!state.isUsable(control))
+                lines += ", disabled";
+            lines += "\n";
+        }
+        return lines;
+    }
+
+private:
+    Control controlCaptioned(std::string_view caption) const
+    {
+        const speech::WindowState state = tracked_.snapshot();
+        for (const layout::ControlPlace &place : layout::controlPlaces()) {
+            const bool clickable = place.kind == layout::ControlKind::PushButton ||
+                                   place.kind == layout::ControlKind::OptionButton;
+            if (clickable && state.isShown(place.control) &&
+                state[place.control].caption == caption)
+                return place.control;
+        }
+        return Control::Form1;
+    }
+
+    static void (TestRun::*handlerOf(Control control))()
+    {
+        switch (control) {
+        case Control::Command1:
+            return &TestRun::onCommand1Click;
+        case Control::Command2:
+            return &TestRun::onCommand2Click;
+        case Control::Command3:
+            return &TestRun::onCommand3Click;
+        case Control::Option1:
+            return &TestRun::onOption1Click;
+        case Control::Option2:
+            return &TestRun::onOption2Click;
+        case Control::Option3:
+            return &TestRun::onOption3Click;
+        default:
+            return nullptr;
+        }
+    }
+
+    TableControls table_;
+    StateTrackingControls tracked_{table_};
+    TestRun run_{tracked_};
+    std::map<Control, std::string> names_;
+    Control top_ = Control::Image1;
+    bool answersShown_ = false;
+    std::optional<Control> focus_ = Control::Command3;
+    std::string news_;
+};
 
 } // namespace
 
@@ -68,43 +211,47 @@ class SpeechTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void newsOfAWholeRun();
+    void spokenRuns_data();
+    void spokenRuns();
     void pictureOnTopFollowsTheStackingOrder();
     void reportOfAWholeRun();
     void focusAfterClick_data();
     void focusAfterClick();
 };
 
-void SpeechTest::newsOfAWholeRun()
+void SpeechTest::spokenRuns_data()
 {
-    Window window;
-    window.run.onLoad();
-    window.click(&TestRun::onCommand3Click);
-    QCOMPARE(window.news, std::string()); // the title stays on top; "начать" was the caption
+    QTest::addColumn<int>("row");
+    for (size_t n = 0; n < std::size(requirements::kSpokenRuns); ++n)
+        QTest::newRow(requirements::kSpokenRuns[n].name) << int(n);
+}
 
-    window.chooseLevel1();
-    QCOMPARE(window.news, pictureNews(2));
-
-    window.click(&TestRun::onCommand2Click);
-    QCOMPARE(window.news, "Вопрос 1: " + question(1) + " Рисунок: " + description(5));
-
-    window.table.select(Control::Option4); // A: right for question 1
-    window.click(&TestRun::onCommand2Click);
-    QCOMPARE(window.news,
-             "Вопрос 1: верно. Вопрос 2: " + question(2) + " Рисунок: " + description(6));
-
-    window.table.select(Control::Option5); // B from here on: right for question 9 only
-    for (int n = 3; n <= 10; ++n)
-        window.click(&TestRun::onCommand2Click);
-    QCOMPARE(window.news,
-             "Вопрос 9: верно. Вопрос 10: " + question(10) + " Рисунок: " + description(14));
-
-    window.click(&TestRun::onCommand2Click);
-    QCOMPARE(window.news, "Вопрос 10: неверно. " + pictureNews(39));
-
-    window.click(&TestRun::onCommand1Click);
-    QCOMPARE(window.news, pictureNews(35)); // marks hide without a word
-    QVERIFY(pictureNews(35).starts_with(speech::pictureName(35)));
+void SpeechTest::spokenRuns()
+{
+    QFETCH(int, row);
+    const requirements::SpokenRun &run = requirements::kSpokenRuns[size_t(row)];
+    SpokenWindow window;
+    QCOMPARE(window.reached(), std::string(run.atStart));
+    QCOMPARE(window.focus(), std::string("Command3"));
+    int number = 0;
+    for (const requirements::SpokenStep &step : run.steps) {
+        ++number;
+        const std::string where = joined({"step ", std::to_string(number), ", «", step.click, "»"});
+        const std::string news = window.news();
+        const std::string error = window.click(step.click);
+        QVERIFY2(error.empty(), joined({where, ": ", error}).c_str());
+        const std::string expectedNews = *step.news ? step.news : news;
+        QVERIFY2(
+            window.news() == expectedNews,
+            joined({where, ": told\n  ", window.news(), "\ninstead of\n  ", expectedNews}).c_str());
+        QVERIFY2(window.focus() == step.focus,
+                 joined({where, ": the focus on ", window.focus(), ", not ", step.focus}).c_str());
+        if (step.reached)
+            QVERIFY2(window.reached() == step.reached,
+                     joined({where, ": a screen reader reaches\n", window.reached(), "instead of\n",
+                             step.reached})
+                         .c_str());
+    }
 }
 
 void SpeechTest::pictureOnTopFollowsTheStackingOrder()
@@ -160,19 +307,18 @@ void SpeechTest::reportOfAWholeRun()
     QCOMPARE(window.report.pictureOnTop, Control::Image3);
     QVERIFY(window.report.names.empty());
 
-    // Question 1 of level 2: its answers name their options, its mark shows.
+    // Question 1 of level 2: its answers rename their options, its mark shows
+    // (the names themselves are in the spoken runs).
     window.click(&TestRun::onCommand2Click, Control::Command2);
-    const QuestionRecord &first = *FindQuestion(2, 1);
     QCOMPARE(window.report.renamedButtons, "Кнопка «начать» теперь «ввод». ");
     QCOMPARE(window.report.focus, std::nullopt);
-    QCOMPARE(window.report.pictureOnTop, first.Picture);
+    QCOMPARE(window.report.pictureOnTop, FindQuestion(2, 1)->Picture);
     QVERIFY(window.report.answersShown);
-    QCOMPARE(namesOf(window.report.names),
-             (Names{{"Option4", "A: " + std::string(first.AnswerTexts[0])},
-                    {"Option5", "B: " + std::string(first.AnswerTexts[1])},
-                    {"Option6", "C: " + std::string(first.AnswerTexts[2])},
-                    {"Option7", "D: " + std::string(first.AnswerTexts[3])},
-                    {"Label6", "Вопрос 1: ещё не проверен"}}));
+    std::vector<std::string> renamed;
+    for (const NameChange &change : window.report.names)
+        renamed.push_back(controlName(change.control));
+    QCOMPARE(renamed,
+             (std::vector<std::string>{"Option4", "Option5", "Option6", "Option7", "Label6"}));
 
     // B is right for question 1 of level 2, wrong for question 2.
     window.table.select(Control::Option5);
@@ -200,7 +346,6 @@ void SpeechTest::reportOfAWholeRun()
     QCOMPARE(namesOf(window.report.names), pendingMarks);
     QCOMPARE(window.report.focus, std::optional(Control::Command3));
     QVERIFY(window.report.pictureChanged);
-    QCOMPARE(window.report.news, pictureNews(pictureNumber(window.report.pictureOnTop)));
 }
 
 void SpeechTest::focusAfterClick_data()
