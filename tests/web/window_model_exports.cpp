@@ -12,7 +12,7 @@
 // arrow key on a radio button with the focus: 1 the next, -1 the previous),
 // "click 120,431" (a click at a point of the window).
 #include "bank/question_bank.h"
-#include "tests/window_model.h"
+#include "tests/support/window_model.h"
 
 #include <emscripten/emscripten.h>
 
