@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The state of a test run: one question counter and one score per level.
+// The state of a quiz run: one question counter and one score per level.
 // Nothing else is stored; everything a student sees lives in the controls.
 #pragma once
 

@@ -2,7 +2,7 @@
 // What a screen reader is told after each click and where the focus goes,
 // worked out from the window's state alone: no widgets, no display.
 #include "bank/question_bank.h"
-#include "engine/test_run.h"
+#include "engine/quiz_run.h"
 #include "speech/click_report.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
@@ -25,16 +25,16 @@ using quiz::test::TableControls;
 
 namespace {
 
-// A window driven by the test run, whose report is taken as a shell takes
+// A window driven by the quiz run, whose report is taken as a shell takes
 // it, with the focus on the control clicked.
 struct Window {
     TableControls table;
     StateTrackingControls tracked{table};
-    TestRun run{tracked};
+    QuizRun run{tracked};
     speech::ClickReport report;
     std::string news;
 
-    void click(void (TestRun::*handler)(), std::optional<Control> focused = std::nullopt)
+    void click(void (QuizRun::*handler)(), std::optional<Control> focused = std::nullopt)
     {
         const speech::WindowState before = tracked.snapshot();
         (run.*handler)();
@@ -44,7 +44,7 @@ struct Window {
     void chooseLevel1()
     {
         table.select(Control::Option1);
-        click(&TestRun::onOption1Click);
+        click(&QuizRun::onOption1Click);
     }
 };
 
@@ -79,30 +79,30 @@ void SpeechTest::newsOfAWholeRun()
 {
     Window window;
     window.run.onLoad();
-    window.click(&TestRun::onCommand3Click);
+    window.click(&QuizRun::onCommand3Click);
     QCOMPARE(window.news, std::string()); // the title stays on top; "начать" was the caption
 
     window.chooseLevel1();
     QCOMPARE(window.news, pictureNews(2));
 
-    window.click(&TestRun::onCommand2Click);
+    window.click(&QuizRun::onCommand2Click);
     QCOMPARE(window.news, "Вопрос 1: " + question(1) + " Рисунок: " + description(5));
 
     window.table.select(Control::Option4); // A: right for question 1
-    window.click(&TestRun::onCommand2Click);
+    window.click(&QuizRun::onCommand2Click);
     QCOMPARE(window.news,
              "Вопрос 1: верно. Вопрос 2: " + question(2) + " Рисунок: " + description(6));
 
     window.table.select(Control::Option5); // B from here on: right for question 9 only
     for (int n = 3; n <= 10; ++n)
-        window.click(&TestRun::onCommand2Click);
+        window.click(&QuizRun::onCommand2Click);
     QCOMPARE(window.news,
              "Вопрос 9: верно. Вопрос 10: " + question(10) + " Рисунок: " + description(14));
 
-    window.click(&TestRun::onCommand2Click);
+    window.click(&QuizRun::onCommand2Click);
     QCOMPARE(window.news, "Вопрос 10: неверно. " + pictureNews(39));
 
-    window.click(&TestRun::onCommand1Click);
+    window.click(&QuizRun::onCommand1Click);
     QCOMPARE(window.news, pictureNews(35)); // marks hide without a word
     QVERIFY(pictureNews(35).starts_with(speech::pictureName(35)));
 }
@@ -146,7 +146,7 @@ void SpeechTest::reportOfAWholeRun()
     QCOMPARE(namesOf(speech::namesOf(window.tracked.state())), atStart);
 
     window.table.select(Control::Option2);
-    window.click(&TestRun::onCommand3Click, Control::Command3);
+    window.click(&QuizRun::onCommand3Click, Control::Command3);
     QCOMPARE(window.report.focus, std::optional(Control::Option2)); // «Ok» hid itself
     QVERIFY(!window.report.pictureChanged);
     QCOMPARE(window.report.pictureOnTop, Control::Image1);
@@ -154,14 +154,14 @@ void SpeechTest::reportOfAWholeRun()
     QCOMPARE(window.report.renamedButtons, std::string()); // «начать» shows with its caption
     QVERIFY(!window.report.answersShown);
 
-    window.click(&TestRun::onOption2Click, Control::Option2);
+    window.click(&QuizRun::onOption2Click, Control::Option2);
     QCOMPARE(window.report.focus, std::nullopt);
     QVERIFY(window.report.pictureChanged);
     QCOMPARE(window.report.pictureOnTop, Control::Image3);
     QVERIFY(window.report.names.empty());
 
     // Question 1 of level 2: its answers name their options, its mark shows.
-    window.click(&TestRun::onCommand2Click, Control::Command2);
+    window.click(&QuizRun::onCommand2Click, Control::Command2);
     const QuestionRecord &first = *FindQuestion(2, 1);
     QCOMPARE(window.report.renamedButtons, "Кнопка «начать» теперь «ввод». ");
     QCOMPARE(window.report.focus, std::nullopt);
@@ -176,18 +176,18 @@ void SpeechTest::reportOfAWholeRun()
 
     // B is right for question 1 of level 2, wrong for question 2.
     window.table.select(Control::Option5);
-    window.click(&TestRun::onCommand2Click, Control::Command2);
+    window.click(&QuizRun::onCommand2Click, Control::Command2);
     Names names = namesOf(window.report.names);
     QCOMPARE(names["Label6"], "Вопрос 1: верно");
     QCOMPARE(names["Label7"], "Вопрос 2: ещё не проверен");
     QCOMPARE(window.report.renamedButtons, std::string());
-    window.click(&TestRun::onCommand2Click, Control::Command2);
+    window.click(&QuizRun::onCommand2Click, Control::Command2);
     QCOMPARE(namesOf(window.report.names)["Label7"], "Вопрос 2: неверно");
 
     for (int question = 4; question <= 10; ++question)
-        window.click(&TestRun::onCommand2Click, Control::Command2);
+        window.click(&QuizRun::onCommand2Click, Control::Command2);
     // The end: the answers are gone, «ввод» locked itself.
-    window.click(&TestRun::onCommand2Click, Control::Command2);
+    window.click(&QuizRun::onCommand2Click, Control::Command2);
     names = namesOf(window.report.names);
     for (const char *option : {"Option4", "Option5", "Option6", "Option7"})
         QCOMPARE(names[option], atStart.at(option));
@@ -196,7 +196,7 @@ void SpeechTest::reportOfAWholeRun()
     QVERIFY(!window.report.answersShown);
 
     // «оценка»: every mark hides and is pending again.
-    window.click(&TestRun::onCommand1Click, Control::Command1);
+    window.click(&QuizRun::onCommand1Click, Control::Command1);
     QCOMPARE(namesOf(window.report.names), pendingMarks);
     QCOMPARE(window.report.focus, std::optional(Control::Command3));
     QVERIFY(window.report.pictureChanged);
@@ -242,8 +242,8 @@ void SpeechTest::focusAfterClick()
     Window window;
     window.run.onLoad();
     const std::array levels{Control::Option1, Control::Option2, Control::Option3};
-    const std::array levelClicks{&TestRun::onOption1Click, &TestRun::onOption2Click,
-                                 &TestRun::onOption3Click};
+    const std::array levelClicks{&QuizRun::onOption1Click, &QuizRun::onOption2Click,
+                                 &QuizRun::onOption3Click};
     window.table.select(levels[size_t(level - 1)]);
     window.table.select(Control::Option5);
     for (int n = 1; n <= clicks; ++n) {

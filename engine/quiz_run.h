@@ -10,9 +10,9 @@
 
 namespace quiz {
 
-class TestRun {
+class QuizRun {
 public:
-    explicit TestRun(Controls &controls) : controls_(controls) {}
+    explicit QuizRun(Controls &controls) : controls_(controls) {}
 
     void onLoad();          // Form1 is created
     void onCommand3Click(); // "Ok": open the level choice
