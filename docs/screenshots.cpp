@@ -34,7 +34,7 @@ bool answeredWrongly(int number)
 // The option a student selects for question `number` of the run.
 quiz::Control answerFor(int number)
 {
-    const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, number);
+    const quiz::bank::QuestionRecord *question = quiz::bank::FindQuestion(kLevel, number);
     auto letter = static_cast<int>(question->Correct);
     if (answeredWrongly(number))
         letter = (letter + 1) % 4;

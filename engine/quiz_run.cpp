@@ -5,7 +5,7 @@
 #include "engine/answer_evaluation.h"
 #include "engine/grading.h"
 
-namespace quiz {
+namespace quiz::engine {
 
 namespace {
 constexpr int kFinished = kQuestionsPerLevel + 1;
@@ -82,9 +82,9 @@ void QuizRun::onCommand2Click()
 
     // Show the question the counter has reached.
     for (int level = 1; level <= kLevels; ++level) {
-        if (const QuestionRecord *question =
-                FindQuestion(level, fields_.QuestionCounter[level - 1]))
-            ShowQuestion(controls_, *question);
+        if (const bank::QuestionRecord *question =
+                bank::FindQuestion(level, fields_.QuestionCounter[level - 1]))
+            bank::ShowQuestion(controls_, *question);
     }
 
     // After the tenth answer: the end picture, and only "оценка" to press.
@@ -121,4 +121,4 @@ void QuizRun::onCommand1Click()
     ShowGrade(controls_, fields_);
 }
 
-} // namespace quiz
+} // namespace quiz::engine

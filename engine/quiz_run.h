@@ -8,7 +8,7 @@
 #include "controls/controls.h"
 #include "engine/run_fields.h"
 
-namespace quiz {
+namespace quiz::engine {
 
 class QuizRun {
 public:
@@ -31,4 +31,4 @@ private:
     RunFields fields_;
 };
 
-} // namespace quiz
+} // namespace quiz::engine

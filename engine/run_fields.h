@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace quiz {
+namespace quiz::engine {
 
 struct RunFields {
     // The number of the question on display (0 before the first press,
@@ -16,4 +16,4 @@ struct RunFields {
     std::array<std::int16_t, 3> Score{};
 };
 
-} // namespace quiz
+} // namespace quiz::engine

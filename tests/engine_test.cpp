@@ -12,6 +12,11 @@
 #include <QTest>
 
 using namespace quiz;
+using quiz::bank::FindQuestion;
+using quiz::bank::QuestionRecord;
+using quiz::engine::QuizRun;
+using quiz::engine::RunFields;
+using quiz::engine::ShowGrade;
 using quiz::test::marks;
 using quiz::test::TableControls;
 

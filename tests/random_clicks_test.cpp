@@ -33,7 +33,7 @@ using requirements::kPictureCentre;
 
 QStringList questionTexts(int level, int number)
 {
-    const quiz::QuestionRecord *question = quiz::FindQuestion(level, number);
+    const quiz::bank::QuestionRecord *question = quiz::bank::FindQuestion(level, number);
     QStringList texts;
     if (!question)
         return texts;
@@ -211,7 +211,7 @@ private:
         const QString onTop = topChildAt(kPictureCentre);
         if (onTop != model_.pictureOnTop())
             return QString("picture on top: window %1, model %2").arg(onTop, model_.pictureOnTop());
-        const quiz::RunFields &fields = form_->fields();
+        const quiz::engine::RunFields &fields = form_->fields();
         for (int level = 0; level < 3; ++level) {
             if (fields.QuestionCounter[size_t(level)] != model_.counters()[size_t(level)] ||
                 fields.Score[size_t(level)] != model_.scores()[size_t(level)])

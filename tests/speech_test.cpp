@@ -18,6 +18,9 @@
 
 using namespace quiz;
 
+using quiz::bank::FindQuestion;
+using quiz::bank::QuestionRecord;
+using quiz::engine::QuizRun;
 using quiz::speech::NameChange;
 using quiz::speech::pictureNews;
 using quiz::speech::StateTrackingControls;

@@ -20,6 +20,7 @@ namespace quiz::ui {
 
 namespace {
 
+using engine::QuizRun;
 using layout::ControlKind;
 using layout::ControlPlace;
 

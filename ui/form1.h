@@ -17,7 +17,7 @@ public:
     explicit Form1(QWidget *parent = nullptr);
 
     QWidget *control(Control control) const { return controls_.widget(control); }
-    const RunFields &fields() const { return run_.fields(); }
+    const engine::RunFields &fields() const { return run_.fields(); }
     // What a screen reader was last told after a click.
     QString screenReaderNews() const { return news_.lastNews(); }
 
@@ -30,7 +30,7 @@ private:
     // The handlers' operations reach the widgets through this, which notes
     // what they show for the screen reader's news.
     speech::StateTrackingControls tracked_{controls_};
-    QuizRun run_{tracked_};
+    engine::QuizRun run_{tracked_};
     ScreenReaderNews news_{this, controls_};
 };
 

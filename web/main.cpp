@@ -25,6 +25,7 @@ namespace quiz::web {
 namespace {
 
 using emscripten::val;
+using engine::QuizRun;
 
 // The answer group says nothing while it holds no answers (at the start and
 // between runs): a screen reader reading the page through meets no four
