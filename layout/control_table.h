@@ -77,6 +77,13 @@ inline constexpr Rect kPictureBox{16, 88, kPictureSize, kPictureSize};
 inline constexpr Color kGreyedTitleColor = 0x808080;
 inline constexpr Color kGreyedCaptionColor = 0x998C8A;
 
+// The colours the platform supplies on the desktop (kPlatformColor) as the
+// desktop's style gives them (Fusion's standard palette), for the web page,
+// which has no platform to ask: the highlight the credit line is drawn in,
+// and the text of a push button.
+inline constexpr Color kPageHighlightColor = 0xC68C30;
+inline constexpr Color kPageButtonTextColor = 0x000000;
+
 // The thin frame drawn round every picture.
 inline constexpr Color kPictureBorderColor = 0x404040;
 

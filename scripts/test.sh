@@ -23,7 +23,7 @@ for kind in configure build test workflow; do
 done
 export QT_QPA_PLATFORM=offscreen
 
-# On Debian 12, the machine tests/references/rasteriser.txt was recorded on,
+# On Debian 12, the machine tests/ui/references/rasteriser.txt was recorded on,
 # the window images and the picture sources must really be compared: a skip
 # there means a missing font or renderer, not another platform.
 fail_on_reference_skips() {   # JUNIT_FILE from ctest --output-junit

@@ -41,7 +41,7 @@ step "Wine on a virtual display"
 # A Wine prefix of this build's own: its wineserver is this run's alone, so
 # that stopping it at the end touches no other run's Wine.
 start_wine_session "$BUILD/wine-prefix"
-keep_wine_desktop "$BUILD/tests/wine_desktop.exe"
+keep_wine_desktop "$BUILD/tests/support/wine_desktop.exe"
 
 step "installer"
 (cd "$BUILD" && cpack -G NSIS >/dev/null)

@@ -4,6 +4,7 @@
 #include "controls/roles.h"
 #include "speech/descriptions.h"
 
+#include <string_view>
 #include <vector>
 
 namespace quiz::speech {
@@ -11,10 +12,15 @@ namespace quiz::speech {
 namespace {
 
 // A text that ends as a sentence ends; a question keeps its question mark.
+// Words quoted at the end that close with their own «!», «?» or «…» end the
+// sentence too: Russian puts no full stop after such a closing quote.
 std::string sentence(std::string text)
 {
+    std::string_view words = text;
+    while (words.ends_with("»"))
+        words.remove_suffix(std::string_view("»").size());
     for (std::string_view end : {".", "?", "!", "…"}) {
-        if (text.ends_with(end))
+        if (words.ends_with(end))
             return text;
     }
     return text + '.';

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Renders the pictures of «Тепловые явления» in ui/pictures/ from their sources in
-# ui/pictures/art/:
+# Renders the pictures of «Тепловые явления» in pictures/ from their sources in
+# pictures/art/:
 #   art/ImageN.svg      -> ImageN.jpg   (exact pixel size of the control that shows it)
 #   art/Form1.icon.txt  -> Form1.ico    (window icon, via tools/write_ico.py)
-# ui/pictures/pictures.txt lists the pictures with their pixel sizes; tests/picture_sources_test
+# pictures/pictures.txt lists the pictures with their pixel sizes; tests/picture_sources_test
 # reads the same list and calls this script as
 #   render-pictures.sh --png DIR   (only the PNG renders, into DIR; installs nothing)
 # to check that every committed JPEG is the render of its source.
@@ -21,7 +21,7 @@
 set -euo pipefail
 
 tools="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-here="$(cd "$tools/../ui/pictures" && pwd)"
+here="$(cd "$tools/../pictures" && pwd)"
 art="$here/art"
 quality=80
 

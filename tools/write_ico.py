@@ -5,7 +5,7 @@
 The icon is one 32 x 32 image with 4 bits per pixel in the standard 16-colour
 palette, plus a 1-bit AND mask that makes the '.' pixels transparent.
 
-    python3 tools/write_ico.py ui/pictures/art/Form1.icon.txt ui/pictures/Form1.ico
+    python3 tools/write_ico.py pictures/art/Form1.icon.txt pictures/Form1.ico
 """
 import struct
 import sys

@@ -16,6 +16,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -217,23 +218,35 @@ EM_BOOL onTab(int, const EmscriptenKeyboardEvent *event, void *)
     if (std::string_view(event->key) != "Tab" || event->shiftKey || event->ctrlKey ||
         event->altKey || event->metaKey)
         return EM_FALSE;
-    const val document = val::global("document");
-    const val usable = document.call<val>(
-        "querySelectorAll", std::string("#Form1 input:enabled, #Form1 button:enabled"));
+    // The page's elements stand in reading order, which is the order the
+    // browser's Tab follows: the stops are the buttons and options in that
+    // order that are shown and not locked.
+    const DomControls &dom = theWindow().dom();
     std::vector<val> stops;
-    for (int i = 0; i < usable["length"].as<int>(); ++i) {
-        val element = usable[i];
-        if (element.call<val>("getClientRects")["length"].as<int>() == 0)
+    std::optional<Control> lastGroup; // the radio group of the last stop
+    for (Control control : layout::readingOrder()) {
+        const layout::ControlKind kind = layout::placeOf(control).kind;
+        if (kind != layout::ControlKind::OptionButton && kind != layout::ControlKind::PushButton)
             continue;
-        // A radio group is one stop: its selected option, or its first.
-        const bool radio = element["type"].as<std::string>() == "radio";
-        if (radio && !stops.empty() && stops.back()["name"].strictlyEquals(element["name"])) {
-            if (element["checked"].as<bool>())
-                stops.back() = element;
+        const val &input = dom.elements(control).input;
+        if (input["disabled"].as<bool>() ||
+            input.call<val>("getClientRects")["length"].as<int>() == 0) {
             continue;
         }
-        stops.push_back(element);
+        // A radio group (an option's group box) is one stop: its selected
+        // option, or its first.
+        std::optional<Control> group;
+        if (kind == layout::ControlKind::OptionButton)
+            group = layout::placeOf(control).container;
+        if (group && group == lastGroup) {
+            if (input["checked"].as<bool>())
+                stops.back() = input;
+            continue;
+        }
+        stops.push_back(input);
+        lastGroup = group;
     }
+    const val document = val::global("document");
     if (stops.size() < 2 || !stops.back().strictlyEquals(document["activeElement"]))
         return EM_FALSE;
     stops.front().call<void>("focus");

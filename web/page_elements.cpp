@@ -123,6 +123,8 @@ void setTableColors(const val &stage)
     color("--greyed-title", layout::kGreyedTitleColor);
     color("--greyed-caption", layout::kGreyedCaptionColor);
     color("--picture-border", layout::kPictureBorderColor);
+    color("--platform-highlight", layout::kPageHighlightColor);
+    color("--platform-button-text", layout::kPageButtonTextColor);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the web page's pictures: the art sources as small SVG files whose texts are outlines.
 
-The desktop's JPEGs are rendered from ui/pictures/art/ by librsvg with the
+The desktop's JPEGs are rendered from pictures/art/ by librsvg with the
 fonts the build machine has. A browser has other fonts, so each text is
 turned into the outlines librsvg lays out for it: the page's pictures then
 show the same letters in the same places as the desktop's, need no face of

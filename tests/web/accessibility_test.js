@@ -1,30 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader finds and hears, through two runs one after the
-// other: every control's role, name and state, exactly one picture exposed
-// (the one on top, with its description), the reading order, the news told
-// after each click, and no violation axe-core knows of.
+// What a screen reader finds and hears, through the spoken runs written out
+// by hand (tests/support/spoken_runs.h): the news told after each click and
+// where the focus is, every control's role, name and state at the telling
+// moments, exactly one picture exposed (the one on top, with its
+// description), the reading order, and no violation axe-core knows of.
 'use strict';
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { describe, before, after, test } = require('node:test');
 const { isChromium, launchBrowser, openPage } = require('./lib/browser');
-const { accessibleControls } = require('./lib/ax_tree');
-const { expectedAccessibleControls, accessibleControlsAsText, expectedNews } = require('./lib/expected_speech');
+const { accessibleControls, accessibleControlsAsText } = require('./lib/ax_tree');
 const { kInputMethods } = require('./lib/input_methods');
+const { playSpokenRun, reachedControls } = require('./lib/spoken_runs');
 const { kDesktop } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
-const { RunSession } = require('./lib/whole_run');
 
 const data = loadTestData();
 const names = data.controls.map((c) => c.name);
-
-// A level-1 run with both verdicts, then a level-3 run: both words of the
-// marks, a new run after grading, and a higher mark.
-const kRuns = [
-    data.runs.find((r) => r.level === 1 && r.verdicts.includes('+') && r.verdicts.includes('x')),
-    data.runs.find((r) => r.level === 3),
-];
 
 // Chromium gives its accessibility tree over the DevTools protocol; Firefox
 // driven over WebDriver BiDi has no such command.
@@ -34,9 +27,14 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
-async function playWithCheck(page, check) {
-    const session = new RunSession(page, data, kInputMethods.mouse, { afterStep: check });
-    for (const run of kRuns) await session.play(run);
+// Every spoken run by mouse, each on a page of its own, with `check` after
+// every click (and at the start, with step null).
+async function playWithCheck(check) {
+    for (const run of data.spokenRuns) {
+        const page = await openPage(browser, kDesktop);
+        await playSpokenRun(page, data, run, kInputMethods.mouse, (view, step, where) => check(page, view, step, where, run));
+        await page.close();
+    }
 }
 
 // The controls read in an order the window's reading order allows.
@@ -49,35 +47,37 @@ function assertReadingOrder(reading, step) {
 }
 
 describe('screen readers', () => {
-    test('every control\'s role, name and state, the one picture on top, the reading order, at every step',
+    test('every control\'s role, name and state at the telling moments, the reading order at every step',
         chromiumOnly, async () => {
-            const page = await openPage(browser, kDesktop);
-            await playWithCheck(page, async (view, step) => {
+            let compared = 0;
+            await playWithCheck(async (page, view, step, where, run) => {
                 const { controls, reading } = await accessibleControls(page, names);
-                assert.deepEqual(accessibleControlsAsText(controls), expectedAccessibleControls(view, data),
-                    `${step}: what a screen reader finds`);
-                assertReadingOrder(reading, step);
+                assertReadingOrder(reading, where);
+                const reached = step ? step.reached : run.atStart;
+                if (reached === null) return;
+                compared += 1;
+                assert.deepEqual(accessibleControlsAsText(controls), reachedControls(reached),
+                    `${where}: what a screen reader finds`);
             });
-            await page.close();
+            assert.ok(compared > 0, 'no step of the spoken runs says what a screen reader finds');
         });
 
     // A click with nothing new to tell leaves the region as it was. Of the
     // pictures shown, all but the one on top are hidden from screen readers
     // (in Firefox, whose tree cannot be read here, this is all there is).
-    test('the news told after every click; the pictures beneath the top one aria-hidden', async () => {
-        const page = await openPage(browser, kDesktop);
+    test('the news told after every click and the focus; the pictures beneath the top one aria-hidden', async () => {
         let previous = null;
-        await playWithCheck(page, (view, step) => {
-            assert.deepEqual(view.picturesNotAriaHidden, [view.top], `${step}: the pictures shown and not aria-hidden`);
-            if (previous) {
-                const news = expectedNews(previous, view, data);
-                assert.equal(view.news, news || previous.news, `${step}: the news in #ScreenReaderNews`);
+        await playWithCheck((_page, view, step, where) => {
+            assert.deepEqual(view.picturesNotAriaHidden, [view.top], `${where}: the pictures shown and not aria-hidden`);
+            if (step) {
+                assert.equal(view.news, step.news || previous, `${where}: the news in #ScreenReaderNews`);
+                assert.equal(view.focus, step.focus, `${where}: the focus`);
             } else {
-                assert.notEqual(view.news, null, 'the page has no element with id "ScreenReaderNews"');
+                assert.equal(view.news, '', `${where}: the news in #ScreenReaderNews`);
+                assert.equal(view.focus, 'Command3', `${where}: the focus`);
             }
-            previous = view;
+            previous = view.news;
         });
-        await page.close();
     });
 
     test('every picture\'s alt is its description', async () => {
@@ -119,16 +119,27 @@ const kAxeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8
 // window's design, kept the same in every shell, so it alone is left out of
 // the contrast rule; every other text must meet it.
 const kDesignedContrast = ['#Frame1 > legend', '#Frame2 > legend', '#Frame3 > legend'];
-const kAxeSteps = ['at the start of the run', 'after choosing level', 'after «начать»', 'after «ввод» on question 10',
-    'after «оценка»'];
+// The moments axe-core looks at, once per run of the rows: the start, the
+// first level chosen, the first question, the end of the first run and its
+// mark.
+const kAxeMoments = [
+    ['at the start', (step) => step === null],
+    ['a level chosen', (step) => ['простой', 'средний', 'сложный'].includes(step?.click)],
+    ['a question on view', (step) => step?.click === 'начать'],
+    ['the end', (step) => step?.click === 'ввод' && step.focus === 'Command1'],
+    ['graded', (step) => step?.click === 'оценка'],
+];
 
 test('axe-core finds no violations at the start, with a level chosen, on a question, at the end and after grading', async () => {
-    const page = await openPage(browser, kDesktop);
     const violations = [];
-    let checked = 0;
-    await playWithCheck(page, async (_view, step) => {
-        if (!kAxeSteps.some((s) => step.includes(s))) return;
-        checked += 1;
+    const checked = [];
+    let seen = new Set();
+    await playWithCheck(async (page, _view, step, where) => {
+        if (step === null) seen = new Set();
+        const moment = kAxeMoments.find(([name, at]) => !seen.has(name) && at(step));
+        if (!moment) return;
+        seen.add(moment[0]);
+        checked.push(moment[0]);
         if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.evaluate(kAxeSource);
         const found = await page.evaluate(async (designed) => {
             const everyRule = await window.axe.run(document, {
@@ -146,11 +157,10 @@ test('axe-core finds no violations at the start, with a level chosen, on a quest
             return result.violations.map((v) => `${v.id} (${v.impact}): ${v.help}; at ${v.nodes
                 .map((n) => n.target.join(' ') + detail(n)).join(', ')}`);
         }, kDesignedContrast);
-        violations.push(...found.map((v) => `${step}: ${v}`));
+        violations.push(...found.map((v) => `${where}: ${v}`));
     });
-    assert.equal(checked, kAxeSteps.length * kRuns.length, 'axe ran at every step it was meant to');
+    assert.equal(checked.length, kAxeMoments.length * data.spokenRuns.length, `axe ran at every moment it was meant to: ${checked.join(', ')}`);
     assert.deepEqual(violations, []);
-    await page.close();
 });
 
 // What a blind student met on the page beside the questions, mended.

@@ -53,3 +53,28 @@ test('locked captions are drawn in the table\'s greys', async () => {
     }
     await page.close();
 });
+
+// Where the desktop takes a colour from its platform, the page draws the
+// desktop's: the credit line in the highlight, an enabled button's caption in
+// the button text; and every framed text in a frame of its own text's colour.
+test('the platform\'s colours and the frames are the desktop\'s', async () => {
+    const page = await openPage(browser, kDesktop);
+    await (await byId(page, 'Command3')).click();
+    await (await byId(page, 'Option1')).click();
+    await (await byId(page, 'Command2')).click();
+    const drawn = await page.evaluate(() => {
+        const style = (id) => getComputedStyle(document.getElementById(id));
+        const framed = ['Label1', 'Label2', 'Label6'].map((id) => {
+            const { color, borderTopColor, borderTopWidth } = style(id);
+            return { id, color, borderTopColor, borderTopWidth };
+        });
+        return { credit: style('Label16').color, button: style('Command2').color, framed };
+    });
+    assert.equal(drawn.credit, data.platform.highlight, 'the credit line');
+    assert.equal(drawn.button, data.platform.buttonText, '«ввод»\'s caption');
+    for (const { id, color, borderTopColor, borderTopWidth } of drawn.framed) {
+        assert.equal(borderTopWidth, '1px', `${id}'s frame`);
+        assert.equal(borderTopColor, color, `${id}'s frame is drawn in its text's colour`);
+    }
+    await page.close();
+});

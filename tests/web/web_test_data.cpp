@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, as JSON, what the browser tests check the page against: the
-// control table, the questions, what each picture says, the answer key and
-// the whole runs. Built for Node.js by the web build, from the same sources
-// as the page, so the tests and the desktop's tests share one statement of
-// each fact.
+// control table, the questions, what each picture says, the answer key,
+// the whole runs and the spoken runs. Built for Node.js by the web build,
+// from the same sources as the page, so the tests and the desktop's tests
+// share one statement of each fact.
 #include "bank/question_bank.h"
 #include "layout/control_table.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
-#include "tests/answer_key.h"
-#include "tests/whole_runs.h"
+#include "tests/support/answer_key.h"
+#include "tests/support/spoken_runs.h"
+#include "tests/support/whole_runs.h"
 
 #include <cstdio>
 #include <string>
@@ -83,6 +84,9 @@ int main()
     };
     std::printf("\"greyed\": {\"title\": %s, \"caption\": %s},\n",
                 css(layout::kGreyedTitleColor).c_str(), css(layout::kGreyedCaptionColor).c_str());
+    std::printf("\"platform\": {\"highlight\": %s, \"buttonText\": %s},\n",
+                css(layout::kPageHighlightColor).c_str(),
+                css(layout::kPageButtonTextColor).c_str());
     printList("controls", layout::controlPlaces(), [](const layout::ControlPlace &place) {
         std::printf("{\"name\": %s, \"kind\": \"%s\", \"container\": %s, \"x\": %d, \"y\": %d, "
                     "\"width\": %d, \"height\": %d, \"caption\": %s, \"pointSize\": %g}",
@@ -119,6 +123,18 @@ int main()
                     "\"markPicture\": \"Image%d\"}",
                     quoted(run.name).c_str(), run.level, run.answers, run.verdicts,
                     run.markPicture);
+    });
+    std::printf(",\n");
+    printList("spokenRuns", requirements::kSpokenRuns, [](const requirements::SpokenRun &run) {
+        std::printf("{\"name\": %s, \"atStart\": %s, ", quoted(run.name).c_str(),
+                    quoted(run.atStart).c_str());
+        printList("steps", run.steps, [](const requirements::SpokenStep &step) {
+            std::printf("{\"click\": %s, \"focus\": %s, \"news\": %s, \"reached\": %s}",
+                        quoted(step.click).c_str(), quoted(step.focus).c_str(),
+                        quoted(step.news).c_str(),
+                        step.reached ? quoted(step.reached).c_str() : "null");
+        });
+        std::printf("}");
     });
     std::printf("}\n");
     return 0;

@@ -78,4 +78,16 @@ async function accessibleControls(page, names) {
     }
 }
 
-module.exports = { accessibleControls };
+// Control → "role «name»[, selected][, disabled]" from the nodes of
+// accessibleControls; a control with more than one node has them joined
+// with " | ".
+function accessibleControlsAsText(nodes) {
+    const found = {};
+    for (const node of nodes) {
+        const text = `${node.role} «${node.name}»${node.checked === 'true' ? ', selected' : ''}${node.disabled ? ', disabled' : ''}`;
+        found[node.control] = found[node.control] ? `${found[node.control]} | ${text}` : text;
+    }
+    return found;
+}
+
+module.exports = { accessibleControls, accessibleControlsAsText };

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one place the web tests take their facts from: every control's place
 // and caption, the questions, each picture's name and description, the
-// answer key and the whole-run rows. The web build's `web_test_data.js`
-// prints them, as JSON, from the same sources the page is built from.
+// answer key, the whole-run rows (whose marks the engine test checks) and
+// the spoken runs. The web build's `web_test_data.js` prints them, as JSON,
+// from the same sources the page is built from.
 'use strict';
 
 const { execFileSync } = require('node:child_process');
@@ -30,26 +31,6 @@ function need(raw, field, origin) {
     return raw[field];
 }
 
-// A wrong row would make every browser fail alike, or pass alike: the rows
-// are checked against the key and the grading rules before any test uses
-// them.
-function checkRuns(data) {
-    const marks = { 1: [[0, 7, 35], [8, 10, 36]], 2: [[0, 4, 35], [5, 7, 36], [8, 10, 37]],
-        3: [[0, 3, 35], [4, 6, 36], [7, 8, 37], [9, 10, 38]] };
-    for (const run of data.runs) {
-        const key = data.key[run.level - 1];
-        const verdicts = [...run.answers].map((letter, i) => (letter === key[i] ? '+' : 'x')).join('');
-        if (verdicts !== run.verdicts) {
-            throw new Error(`${data.origin}: level ${run.level} answers ${run.answers} give ${verdicts}, the row says ${run.verdicts}`);
-        }
-        const score = [...verdicts].filter((v) => v === '+').length;
-        const [, , picture] = marks[run.level].find(([low, high]) => score >= low && score <= high);
-        if (run.markPicture !== `Image${picture}`) {
-            throw new Error(`${data.origin}: level ${run.level} with ${score} right earns Image${picture}, the row says ${run.markPicture}`);
-        }
-    }
-}
-
 function readData(program) {
     const raw = JSON.parse(execFileSync(process.execPath, [program], { encoding: 'utf8' }));
     const data = {
@@ -57,11 +38,15 @@ function readData(program) {
         title: need(raw, 'title', program),
         // The greys of a locked control's caption, as computed colours.
         greyed: need(raw, 'greyed', program),
+        // The colours the desktop takes from its platform, as the page draws them.
+        platform: need(raw, 'platform', program),
         controls: need(raw, 'controls', program),
         focusOrder: need(raw, 'focusOrder', program),
         readingOrder: need(raw, 'readingOrder', program),
         key: need(raw, 'key', program),
         runs: need(raw, 'wholeRuns', program),
+        // What a student hears, click by click (tests/support/spoken_runs.h).
+        spokenRuns: need(raw, 'spokenRuns', program),
         // Per picture: the name a screen reader gives it and its whole
         // description, the `alt` of its element.
         pictures: Object.fromEntries(need(raw, 'pictures', program).map((p) => [p.name, p])),
@@ -69,7 +54,6 @@ function readData(program) {
     // Question n of level l is questions[l][n - 1].
     data.questions = { 1: [], 2: [], 3: [] };
     for (const q of need(raw, 'questions', program)) data.questions[q.level][q.number - 1] = q;
-    checkRuns(data);
     return data;
 }
 

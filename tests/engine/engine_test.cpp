@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The quiz run, answer evaluation and grading, driven through a plain table
+// of controls: no widgets, no display.
+#include "bank/question_bank.h"
+#include "engine/grading.h"
+#include "engine/quiz_run.h"
+#include "tests/support/requirements.h"
+#include "tests/support/run_rows.h"
+#include "tests/support/table_controls.h"
+#include "tests/support/whole_runs.h"
+
+#include <QTest>
+
+using namespace quiz;
+using quiz::bank::FindQuestion;
+using quiz::bank::QuestionRecord;
+using quiz::engine::QuizRun;
+using quiz::engine::RunFields;
+using quiz::engine::ShowGrade;
+using quiz::test::marks;
+using quiz::test::TableControls;
+
+namespace {
+
+using requirements::kKey;
+
+void chooseLevel(QuizRun &run, TableControls &window, int level)
+{
+    window.select(option(level));
+    if (level == 1)
+        run.onOption1Click();
+    if (level == 2)
+        run.onOption2Click();
+    if (level == 3)
+        run.onOption3Click();
+}
+
+// Loads the window, presses "Ok", chooses the level and presses "начать".
+void startRun(QuizRun &run, TableControls &window, int level)
+{
+    run.onLoad();
+    run.onCommand3Click();
+    chooseLevel(run, window, level);
+    run.onCommand2Click();
+}
+
+Control letterOption(QChar letter) { return option(4 + (letter.unicode() - 'A')); }
+
+// The numbers N of the pictures ImageN from `firstImage` to `lastImage` that
+// are visible, in order.
+QList<int> visibleOf(const TableControls &window, int firstImage, int lastImage)
+{
+    QList<int> shown;
+    for (int n = firstImage; n <= lastImage; ++n) {
+        if (window.at(image(n)).visible)
+            shown << n;
+    }
+    return shown;
+}
+
+} // namespace
+
+class EngineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadEntersStartState();
+    void wholeRun_data();
+    void wholeRun();
+    void grading_data();
+    void grading();
+    void levelCanBeSwitchedBeforeTheFirstPress();
+    void leftoverSelectionIsJudgedAsTheFirstAnswer();
+    void nextRunKeepsSelectionsAndWaitsForALevel();
+};
+
+void EngineTest::loadEntersStartState()
+{
+    TableControls window;
+    QuizRun run(window);
+    run.onLoad();
+
+    QCOMPARE(visibleOf(window, 1, 39), QList<int>{1});
+    for (Control c : {Control::Frame1, Control::Frame2, Control::Frame3})
+        QVERIFY(!window.at(c).enabled && window.at(c).visible);
+    for (int n = 1; n <= 7; ++n)
+        QVERIFY(!window.at(option(n)).enabled && window.at(option(n)).visible);
+    for (Control c : {Control::Command1, Control::Command2})
+        QVERIFY(!window.at(c).visible && !window.at(c).enabled);
+    QVERIFY(window.at(Control::Command3).visible && window.at(Control::Command3).enabled);
+    for (int k = 1; k <= 10; ++k)
+        QVERIFY(!window.at(progressMark(k)).visible);
+    QVERIFY(window.at(Control::Label16).visible);
+    QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{0, 0, 0}));
+    QCOMPARE(run.fields().Score, (std::array<std::int16_t, 3>{0, 0, 0}));
+}
+
+void EngineTest::wholeRun_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("answers");   // one letter per question, '-' for none
+    QTest::addColumn<QList<bool>>("right"); // per question: its mark green, else dark red
+    QTest::addColumn<int>("score");
+    // Shown after "оценка": Image35 … Image38 are the marks 2 … 5; the mark
+    // picture 2 stays beneath the one on top.
+    QTest::addColumn<QList<int>>("gradePictures");
+
+    QTest::newRow("level 1, all right: mark 3")
+        << 1 << kKey[0] << marks("++++++++++") << 10 << QList<int>{35, 36};
+    QTest::newRow("level 1, holding D: mark 2")
+        << 1 << "DDDDDDDDDD" << marks("x+x+x+xxxx") << 3 << QList<int>{35};
+    QTest::newRow("level 1, nothing selected: mark 2")
+        << 1 << "----------" << marks("xxxxxxxxxx") << 0 << QList<int>{35};
+    QTest::newRow("level 1, 8 right: mark 3")
+        << 1 << "ADCDBDACAB" << marks("++++++++xx") << 8 << QList<int>{35, 36};
+    QTest::newRow("level 2, all right: mark 4")
+        << 2 << kKey[1] << marks("++++++++++") << 10 << QList<int>{35, 37};
+    QTest::newRow("level 2, 7 right: mark 3")
+        << 2 << "BACDBDAAAA" << marks("+++++++xxx") << 7 << QList<int>{35, 36};
+    QTest::newRow("level 2, holding B: mark 2")
+        << 2 << "BBBBBBBBBB" << marks("+xxx+xxx+x") << 3 << QList<int>{35};
+    QTest::newRow("level 3, all right: mark 5")
+        << 3 << kKey[2] << marks("++++++++++") << 10 << QList<int>{35, 38};
+    QTest::newRow("level 3, 8 right: mark 4")
+        << 3 << "CBDCACABAA" << marks("++++++++xx") << 8 << QList<int>{35, 37};
+    QTest::newRow("level 3, all wrong: mark 2")
+        << 3 << "DCADBDBCAC" << marks("xxxxxxxxxx") << 0 << QList<int>{35};
+
+    // The runs every shell plays, across every boundary of the marks.
+    // The program's marks are held to each row's verdicts and mark picture;
+    // the verdicts are held to the key here, stated apart from the program,
+    // so that a row cannot pass by repeating the program's mistake.
+    for (const requirements::WholeRun &run : requirements::kWholeRuns) {
+        const QList<bool> right = marks(run.verdicts);
+        for (int k = 0; k < 10; ++k) {
+            if ((run.answers[k] == kKey[run.level - 1][k]) != right[k])
+                qFatal("%s: question %d's verdict disagrees with the key", run.name, k + 1);
+        }
+        const QList<int> shown =
+            run.markPicture == 35 ? QList<int>{35} : QList<int>{35, run.markPicture};
+        QTest::newRow(qPrintable(QStringLiteral("shared: %1").arg(run.name)))
+            << run.level << run.answers << right << int(right.count(true)) << shown;
+    }
+}
+
+void EngineTest::wholeRun()
+{
+    QFETCH(int, level);
+    QFETCH(QString, answers);
+    QFETCH(QList<bool>, right);
+    QFETCH(int, score);
+    QFETCH(QList<int>, gradePictures);
+
+    TableControls window;
+    QuizRun run(window);
+    startRun(run, window, level);
+    const int firstPicture = 4 + 10 * (level - 1) + 1;
+
+    // The first press shows question 1 and judges nothing.
+    QCOMPARE(window.at(Control::Command2).caption, std::string("ввод"));
+    QCOMPARE(window.topPicture(), image(firstPicture));
+    QCOMPARE(window.at(Control::Label1).caption, std::string(FindQuestion(level, 1)->QuestionText));
+    QVERIFY(window.at(progressMark(1)).visible && !window.at(progressMark(2)).visible);
+    QCOMPARE(window.at(progressMark(1)).backColor, ControlFaceColor);
+
+    for (int k = 1; k <= 10; ++k) {
+        if (answers[k - 1] != '-')
+            window.select(letterOption(answers[k - 1]));
+        run.onCommand2Click();
+
+        const Color expected = right[k - 1] ? MarkColorCorrect : MarkColorWrong;
+        QCOMPARE(window.at(progressMark(k)).backColor, expected);
+        QCOMPARE(int(run.fields().QuestionCounter[level - 1]), k + 1);
+        if (k < 10) {
+            const QuestionRecord &next = *FindQuestion(level, k + 1);
+            QCOMPARE(window.topPicture(), image(firstPicture + k));
+            QCOMPARE(window.at(Control::Label1).caption, std::string(next.QuestionText));
+            QCOMPARE(window.at(Control::Label5).caption, std::string(next.AnswerTexts[3]));
+            QVERIFY(window.at(progressMark(k + 1)).visible);
+            QCOMPARE(window.at(progressMark(k + 1)).backColor, ControlFaceColor);
+        }
+    }
+
+    // Finished: the end picture over the last question, only "оценка" to press.
+    QCOMPARE(window.topPicture(), Control::Image39);
+    QVERIFY(window.at(image(firstPicture + 9)).visible);
+    QVERIFY(!window.at(Control::Command2).enabled);
+    QVERIFY(window.at(Control::Command1).enabled && window.at(Control::Command1).visible);
+    for (int n = 4; n <= 7; ++n)
+        QVERIFY(!window.at(option(n)).enabled);
+    QVERIFY(!window.at(Control::Frame2).enabled && !window.at(Control::Frame3).enabled);
+    for (int n = 1; n <= 5; ++n)
+        QCOMPARE(window.at(label(n)).caption, std::string());
+    QCOMPARE(int(run.fields().Score[level - 1]), score);
+    for (int other = 1; other <= 3; ++other) {
+        if (other != level) {
+            QCOMPARE(int(run.fields().QuestionCounter[other - 1]), 0);
+            QCOMPARE(int(run.fields().Score[other - 1]), 0);
+        }
+    }
+
+    // Graded: marks hidden and uncoloured, counters 0, the score kept.
+    run.onCommand1Click();
+    QCOMPARE(visibleOf(window, 2, 39), gradePictures);
+    for (int k = 1; k <= 10; ++k) {
+        QVERIFY(!window.at(progressMark(k)).visible);
+        QCOMPARE(window.at(progressMark(k)).backColor, ControlFaceColor);
+    }
+    QVERIFY(!window.at(Control::Command1).visible && !window.at(Control::Command2).visible);
+    QVERIFY(window.at(Control::Command3).visible);
+    QVERIFY(window.at(Control::Command1).enabled); // hidden, but still enabled
+    QCOMPARE(window.at(Control::Command2).caption, std::string("ввод"));
+    QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{0, 0, 0}));
+    QCOMPARE(int(run.fields().Score[level - 1]), score);
+}
+
+void EngineTest::grading_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QList<int>>("shown"); // as gradePictures in wholeRun
+
+    QTest::newRow("level 1, 0 right: mark 2") << 1 << 0 << QList<int>{35};
+    QTest::newRow("level 1, 7 right: mark 2") << 1 << 7 << QList<int>{35};
+    QTest::newRow("level 1, 8 right: mark 3") << 1 << 8 << QList<int>{35, 36};
+    QTest::newRow("level 1, 10 right: mark 3") << 1 << 10 << QList<int>{35, 36};
+    QTest::newRow("level 2, 4 right: mark 2") << 2 << 4 << QList<int>{35};
+    QTest::newRow("level 2, 5 right: mark 3") << 2 << 5 << QList<int>{35, 36};
+    QTest::newRow("level 2, 7 right: mark 3") << 2 << 7 << QList<int>{35, 36};
+    QTest::newRow("level 2, 8 right: mark 4") << 2 << 8 << QList<int>{35, 37};
+    QTest::newRow("level 2, 10 right: mark 4") << 2 << 10 << QList<int>{35, 37};
+    QTest::newRow("level 3, 0 right: mark 2") << 3 << 0 << QList<int>{35};
+    QTest::newRow("level 3, 3 right: mark 2") << 3 << 3 << QList<int>{35};
+    QTest::newRow("level 3, 4 right: mark 3") << 3 << 4 << QList<int>{35, 36};
+    QTest::newRow("level 3, 6 right: mark 3") << 3 << 6 << QList<int>{35, 36};
+    QTest::newRow("level 3, 7 right: mark 4") << 3 << 7 << QList<int>{35, 37};
+    QTest::newRow("level 3, 8 right: mark 4") << 3 << 8 << QList<int>{35, 37};
+    QTest::newRow("level 3, 9 right: mark 5") << 3 << 9 << QList<int>{35, 38};
+    QTest::newRow("level 3, 10 right: mark 5") << 3 << 10 << QList<int>{35, 38};
+}
+
+void EngineTest::grading()
+{
+    QFETCH(int, level);
+    QFETCH(int, score);
+    QFETCH(QList<int>, shown);
+
+    TableControls window;
+    for (int n = 35; n <= 38; ++n)
+        window.setVisible(image(n), false);
+    RunFields fields;
+    fields.Score[level - 1] = std::int16_t(score);
+    ShowGrade(window, fields);
+    QCOMPARE(visibleOf(window, 35, 38), shown);
+}
+
+void EngineTest::levelCanBeSwitchedBeforeTheFirstPress()
+{
+    TableControls window;
+    QuizRun run(window);
+    run.onLoad();
+    run.onCommand3Click();
+    QVERIFY(!window.at(Control::Command2).enabled);
+
+    chooseLevel(run, window, 2);
+    QCOMPARE(visibleOf(window, 2, 4), QList<int>{3});
+    chooseLevel(run, window, 1);
+    QCOMPARE(visibleOf(window, 2, 4), QList<int>{2});
+    QVERIFY(window.at(Control::Command2).enabled);
+    QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{0, 0, 0}));
+
+    run.onCommand2Click();
+    QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{1, 0, 0}));
+    QCOMPARE(window.topPicture(), Control::Image5);
+    QVERIFY(window.at(Control::Image2).visible); // the level picture stays beneath
+    for (int n = 1; n <= 3; ++n)
+        QVERIFY(!window.at(option(n)).enabled);
+    QVERIFY(!window.at(Control::Frame1).enabled);
+}
+
+void EngineTest::leftoverSelectionIsJudgedAsTheFirstAnswer()
+{
+    TableControls window;
+    QuizRun run(window);
+    window.select(Control::Option4); // "A", left from an earlier run
+    startRun(run, window, 1);
+    for (int k = 1; k <= 10; ++k)
+        QCOMPARE(window.at(progressMark(k)).backColor, ControlFaceColor);
+    QCOMPARE(int(run.fields().Score[0]), 0);
+
+    run.onCommand2Click(); // "A" is right for question 1 of level 1
+    QCOMPARE(window.at(progressMark(1)).backColor, MarkColorCorrect);
+    QVERIFY(window.value(Control::Option4)); // still selected for question 2
+    run.onCommand2Click();                   // ...and judged again: question 2 wants "D"
+    QCOMPARE(window.at(progressMark(2)).backColor, MarkColorWrong);
+    QCOMPARE(int(run.fields().Score[0]), 1);
+}
+
+void EngineTest::nextRunKeepsSelectionsAndWaitsForALevel()
+{
+    TableControls window;
+    QuizRun run(window);
+    startRun(run, window, 3);
+    window.select(Control::Option6);
+    for (int k = 1; k <= 10; ++k)
+        run.onCommand2Click();
+    run.onCommand1Click();
+    const int score = run.fields().Score[2];
+    QVERIFY(score > 0);
+
+    run.onCommand3Click();
+    QVERIFY(!window.at(Control::Command3).visible);
+    QVERIFY(window.at(Control::Command1).visible && !window.at(Control::Command1).enabled);
+    QVERIFY(window.at(Control::Command2).visible && !window.at(Control::Command2).enabled);
+    QCOMPARE(window.at(Control::Command2).caption, std::string("начать"));
+    QVERIFY(window.value(Control::Option3) && window.value(Control::Option6));
+    QCOMPARE(visibleOf(window, 2, 39), QList<int>());
+    QCOMPARE(run.fields().Score, (std::array<std::int16_t, 3>{0, 0, 0}));
+
+    // Clicking the level that is still selected starts the same level again.
+    run.onOption3Click();
+    run.onCommand2Click();
+    QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{0, 0, 1}));
+    QCOMPARE(window.topPicture(), Control::Image25);
+}
+
+QTEST_APPLESS_MAIN(EngineTest)
+#include "engine_test.moc"

@@ -1,0 +1,413 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told after each click and where the focus goes,
+// worked out from the window's state alone: no widgets, no display. The
+// whole runs are checked against what a student must hear, written out in
+// tests/support/spoken_runs.h.
+#include "bank/question_bank.h"
+#include "engine/quiz_run.h"
+#include "layout/control_table.h"
+#include "speech/click_report.h"
+#include "speech/descriptions.h"
+#include "speech/news.h"
+#include "speech/window_state.h"
+#include "tests/support/spoken_runs.h"
+#include "tests/support/table_controls.h"
+
+#include <QTest>
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace quiz;
+
+using quiz::bank::FindQuestion;
+using quiz::engine::QuizRun;
+using quiz::speech::NameChange;
+using quiz::speech::StateTrackingControls;
+using quiz::test::TableControls;
+
+namespace {
+
+// A window driven by the quiz run, whose report is taken as a shell takes
+// it, with the focus on the control clicked.
+struct Window {
+    TableControls table;
+    StateTrackingControls tracked{table};
+    QuizRun run{tracked};
+    speech::ClickReport report;
+    std::string news;
+
+    void click(void (QuizRun::*handler)(), std::optional<Control> focused = std::nullopt)
+    {
+        const speech::WindowState before = tracked.snapshot();
+        (run.*handler)();
+        report = speech::reportClick(before, tracked.snapshot(), focused);
+        news = report.news;
+    }
+    void chooseLevel1()
+    {
+        table.select(Control::Option1);
+        click(&QuizRun::onOption1Click);
+    }
+};
+
+// One text from its parts.
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (std::string_view part : parts)
+        text.append(part);
+    return text;
+}
+
+// A student's clicks by caption, each played as a shell plays it, and what a
+// shell then gives screen readers: the news, the focus, and every control
+// with its role, name and state, the names kept up to date from the reports.
+class SpokenWindow {
+public:
+    SpokenWindow()
+    {
+        run_.onLoad();
+        const speech::WindowState state = tracked_.snapshot();
+        for (const NameChange &change : speech::namesOf(state))
+            names_[change.control] = change.name;
+        top_ = state.pictureOnTop();
+    }
+
+    // Clicks the control captioned `caption`; an error where no control
+    // bears that caption now or it cannot be clicked.
+    std::string click(std::string_view caption)
+    {
+        const Control clicked = controlCaptioned(caption);
+        if (clicked == Control::Form1)
+            return joined({"no control shows the caption «", caption, "»"});
+        const speech::WindowState before = tracked_.snapshot();
+        if (!before.isUsable(clicked))
+            return joined({"«", caption, "» cannot be clicked"});
+        if (isWithin(clicked, Control::Option1, Control::Option7))
+            table_.select(clicked);
+        focus_ = clicked;
+        const auto handler = handlerOf(clicked);
+        if (!handler) // choosing an answer runs no handler: nothing is told
+            return {};
+        (run_.*handler)();
+        const speech::ClickReport report =
+            speech::reportClick(before, tracked_.snapshot(), clicked);
+        if (!report.renamedButtons.empty() || !report.news.empty())
+            news_ = report.renamedButtons + report.news;
+        focus_ = report.focus.value_or(clicked);
+        top_ = report.pictureOnTop;
+        answersShown_ = report.answersShown;
+        for (const NameChange &change : report.names)
+            names_[change.control] = change.name;
+        return {};
+    }
+
+    const std::string &news() const { return news_; }
+    std::string focus() const { return focus_ ? controlName(*focus_) : "nothing"; }
+
+    // In the shape of SpokenStep::reached.
+    std::string reached() const
+    {
+        const speech::WindowState state = tracked_.snapshot();
+        std::string lines;
+        for (Control control : layout::readingOrder()) {
+            const layout::ControlPlace &place = layout::placeOf(control);
+            if (!state.isShown(control))
+                continue;
+            std::string role;
+            std::string name;
+            bool answer = false;
+            switch (place.kind) {
+            case layout::ControlKind::GroupBox:
+                if (control == Control::Frame3 && !answersShown_)
+                    continue;
+                lines += joined({controlName(control), " group «", place.caption, "»\n"});
+                continue;
+            case layout::ControlKind::PushButton:
+                role = "button";
+                name = state[control].caption;
+                break;
+            case layout::ControlKind::OptionButton:
+                answer = isAnswerOption(control);
+                if (answer && !answersShown_)
+                    continue;
+                role = "radio";
+                name = answer ? names_.at(control) : place.caption;
+                break;
+            case layout::ControlKind::Picture:
+                if (control != top_)
+                    continue;
+                role = "image";
+                name = speech::pictureNews(pictureNumber(control));
+                break;
+            case layout::ControlKind::BoxedLabel:
+            case layout::ControlKind::CreditLine:
+                if (!isProgressMark(control))
+                    continue; // read as text
+                role = "image";
+                name = names_.at(control);
+                break;
+            }
+            lines += joined({controlName(control), " ", role, " «", name, "»"});
+            if (state[control].selected)
+                lines += ", selected";
+            if (!state.isUsable(control))
+                lines += ", disabled";
+            lines += "\n";
+        }
+        return lines;
+    }
+
+private:
+    Control controlCaptioned(std::string_view caption) const
+    {
+        const speech::WindowState state = tracked_.snapshot();
+        for (const layout::ControlPlace &place : layout::controlPlaces()) {
+            const bool clickable = place.kind == layout::ControlKind::PushButton ||
+                                   place.kind == layout::ControlKind::OptionButton;
+            if (clickable && state.isShown(place.control) &&
+                state[place.control].caption == caption)
+                return place.control;
+        }
+        return Control::Form1;
+    }
+
+    static void (QuizRun::*handlerOf(Control control))()
+    {
+        switch (control) {
+        case Control::Command1:
+            return &QuizRun::onCommand1Click;
+        case Control::Command2:
+            return &QuizRun::onCommand2Click;
+        case Control::Command3:
+            return &QuizRun::onCommand3Click;
+        case Control::Option1:
+            return &QuizRun::onOption1Click;
+        case Control::Option2:
+            return &QuizRun::onOption2Click;
+        case Control::Option3:
+            return &QuizRun::onOption3Click;
+        default:
+            return nullptr;
+        }
+    }
+
+    TableControls table_;
+    StateTrackingControls tracked_{table_};
+    QuizRun run_{tracked_};
+    std::map<Control, std::string> names_;
+    Control top_ = Control::Image1;
+    bool answersShown_ = false;
+    std::optional<Control> focus_ = Control::Command3;
+    std::string news_;
+};
+
+} // namespace
+
+class SpeechTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void spokenRuns_data();
+    void spokenRuns();
+    void pictureOnTopFollowsTheStackingOrder();
+    void reportOfAWholeRun();
+    void focusAfterClick_data();
+    void focusAfterClick();
+};
+
+void SpeechTest::spokenRuns_data()
+{
+    QTest::addColumn<int>("row");
+    for (size_t n = 0; n < std::size(requirements::kSpokenRuns); ++n)
+        QTest::newRow(requirements::kSpokenRuns[n].name) << int(n);
+}
+
+void SpeechTest::spokenRuns()
+{
+    QFETCH(int, row);
+    const requirements::SpokenRun &run = requirements::kSpokenRuns[size_t(row)];
+    SpokenWindow window;
+    QCOMPARE(window.reached(), std::string(run.atStart));
+    QCOMPARE(window.focus(), std::string("Command3"));
+    int number = 0;
+    for (const requirements::SpokenStep &step : run.steps) {
+        ++number;
+        const std::string where = joined({"step ", std::to_string(number), ", «", step.click, "»"});
+        const std::string news = window.news();
+        const std::string error = window.click(step.click);
+        QVERIFY2(error.empty(), joined({where, ": ", error}).c_str());
+        const std::string expectedNews = *step.news ? step.news : news;
+        QVERIFY2(
+            window.news() == expectedNews,
+            joined({where, ": told\n  ", window.news(), "\ninstead of\n  ", expectedNews}).c_str());
+        QVERIFY2(window.focus() == step.focus,
+                 joined({where, ": the focus on ", window.focus(), ", not ", step.focus}).c_str());
+        if (step.reached)
+            QVERIFY2(window.reached() == step.reached,
+                     joined({where, ": a screen reader reaches\n", window.reached(), "instead of\n",
+                             step.reached})
+                         .c_str());
+    }
+}
+
+void SpeechTest::pictureOnTopFollowsTheStackingOrder()
+{
+    Window window;
+    window.run.onLoad();
+    QCOMPARE(window.tracked.state().pictureOnTop(), Control::Image1);
+    window.tracked.setVisible(Control::Image7, true);
+    window.tracked.setVisible(Control::Image5, true);
+    QCOMPARE(window.tracked.state().pictureOnTop(), Control::Image7);
+    window.tracked.setVisible(Control::Image36, true);
+    window.tracked.setVisible(Control::Image35, true);
+    QCOMPARE(window.tracked.state().pictureOnTop(), Control::Image36);
+}
+
+// The names a click changes, keyed by control name.
+std::map<std::string, std::string> namesOf(const std::vector<NameChange> &changes)
+{
+    std::map<std::string, std::string> names;
+    for (const NameChange &change : changes)
+        names[controlName(change.control)] = change.name;
+    return names;
+}
+
+void SpeechTest::reportOfAWholeRun()
+{
+    using Names = std::map<std::string, std::string>;
+    const Names pendingMarks{
+        {"Label6", "Вопрос 1: ещё не проверен"},  {"Label7", "Вопрос 2: ещё не проверен"},
+        {"Label8", "Вопрос 3: ещё не проверен"},  {"Label9", "Вопрос 4: ещё не проверен"},
+        {"Label10", "Вопрос 5: ещё не проверен"}, {"Label11", "Вопрос 6: ещё не проверен"},
+        {"Label12", "Вопрос 7: ещё не проверен"}, {"Label13", "Вопрос 8: ещё не проверен"},
+        {"Label14", "Вопрос 9: ещё не проверен"}, {"Label15", "Вопрос 10: ещё не проверен"}};
+    Names atStart{{"Option4", "A"}, {"Option5", "B"}, {"Option6", "C"}, {"Option7", "D"}};
+    atStart.insert(pendingMarks.begin(), pendingMarks.end());
+
+    Window window;
+    window.run.onLoad();
+    QCOMPARE(namesOf(speech::namesOf(window.tracked.state())), atStart);
+
+    window.table.select(Control::Option2);
+    window.click(&QuizRun::onCommand3Click, Control::Command3);
+    QCOMPARE(window.report.focus, std::optional(Control::Option2)); // «Ok» hid itself
+    QVERIFY(!window.report.pictureChanged);
+    QCOMPARE(window.report.pictureOnTop, Control::Image1);
+    QVERIFY(window.report.names.empty());
+    QCOMPARE(window.report.renamedButtons, std::string()); // «начать» shows with its caption
+    QVERIFY(!window.report.answersShown);
+
+    window.click(&QuizRun::onOption2Click, Control::Option2);
+    QCOMPARE(window.report.focus, std::nullopt);
+    QVERIFY(window.report.pictureChanged);
+    QCOMPARE(window.report.pictureOnTop, Control::Image3);
+    QVERIFY(window.report.names.empty());
+
+    // Question 1 of level 2: its answers rename their options, its mark shows
+    // (the names themselves are in the spoken runs).
+    window.click(&QuizRun::onCommand2Click, Control::Command2);
+    QCOMPARE(window.report.renamedButtons, "Кнопка «начать» теперь «ввод». ");
+    QCOMPARE(window.report.focus, std::nullopt);
+    QCOMPARE(window.report.pictureOnTop, FindQuestion(2, 1)->Picture);
+    QVERIFY(window.report.answersShown);
+    std::vector<std::string> renamed;
+    for (const NameChange &change : window.report.names)
+        renamed.push_back(controlName(change.control));
+    QCOMPARE(renamed,
+             (std::vector<std::string>{"Option4", "Option5", "Option6", "Option7", "Label6"}));
+
+    // B is right for question 1 of level 2, wrong for question 2.
+    window.table.select(Control::Option5);
+    window.click(&QuizRun::onCommand2Click, Control::Command2);
+    Names names = namesOf(window.report.names);
+    QCOMPARE(names["Label6"], "Вопрос 1: верно");
+    QCOMPARE(names["Label7"], "Вопрос 2: ещё не проверен");
+    QCOMPARE(window.report.renamedButtons, std::string());
+    window.click(&QuizRun::onCommand2Click, Control::Command2);
+    QCOMPARE(namesOf(window.report.names)["Label7"], "Вопрос 2: неверно");
+
+    for (int question = 4; question <= 10; ++question)
+        window.click(&QuizRun::onCommand2Click, Control::Command2);
+    // The end: the answers are gone, «ввод» locked itself.
+    window.click(&QuizRun::onCommand2Click, Control::Command2);
+    names = namesOf(window.report.names);
+    for (const char *option : {"Option4", "Option5", "Option6", "Option7"})
+        QCOMPARE(names[option], atStart.at(option));
+    QCOMPARE(window.report.focus, std::optional(Control::Command1));
+    QCOMPARE(window.report.pictureOnTop, Control::Image39);
+    QVERIFY(!window.report.answersShown);
+
+    // «оценка»: every mark hides and is pending again.
+    window.click(&QuizRun::onCommand1Click, Control::Command1);
+    QCOMPARE(namesOf(window.report.names), pendingMarks);
+    QCOMPARE(window.report.focus, std::optional(Control::Command3));
+    QVERIFY(window.report.pictureChanged);
+}
+
+void SpeechTest::focusAfterClick_data()
+{
+    QTest::addColumn<int>("level"); // the level chosen, and chosen before the run
+    QTest::addColumn<int>("clicks"); // 0: load; 1: "Ok"; 2: a level; 3..13: presses; 14: "оценка"
+    QTest::addColumn<int>("focused");  // the control that had the focus; -1: none
+    QTest::addColumn<int>("expected"); // where it goes; -1: it stays
+
+    const auto row = [](const char *name, int level, int clicks, Control focused, int expected) {
+        QTest::newRow(name) << level << clicks << int(focused) << expected;
+    };
+    row("'Ok' hides itself: to the chosen level, простой", 1, 1, Control::Command3,
+        int(Control::Option1));
+    row("'Ok' hides itself: to the chosen level, средний", 2, 1, Control::Command3,
+        int(Control::Option2));
+    row("'Ok' hides itself: to the chosen level, сложный", 3, 1, Control::Command3,
+        int(Control::Option3));
+    row("a level click keeps the focus", 2, 2, Control::Option2, -1);
+    row("'начать' keeps the focus", 3, 3, Control::Command2, -1);
+    row("the last 'ввод' locks itself: to 'оценка'", 1, 13, Control::Command2,
+        int(Control::Command1));
+    row("an answer locked by the end: to 'оценка'", 2, 13, Control::Option5,
+        int(Control::Command1));
+    row("'оценка' hides itself: to 'Ok'", 3, 14, Control::Command1, int(Control::Command3));
+    QTest::newRow("no focus at all: to the first control that can take it")
+        << 1 << 1 << -1 << int(Control::Option1);
+    QTest::newRow("no focus at all: to the level chosen before, сложный")
+        << 3 << 1 << -1 << int(Control::Option3);
+}
+
+void SpeechTest::focusAfterClick()
+{
+    QFETCH(int, level);
+    QFETCH(int, clicks);
+    QFETCH(int, focused);
+    QFETCH(int, expected);
+
+    Window window;
+    window.run.onLoad();
+    const std::array levels{Control::Option1, Control::Option2, Control::Option3};
+    const std::array levelClicks{&QuizRun::onOption1Click, &QuizRun::onOption2Click,
+                                 &QuizRun::onOption3Click};
+    window.table.select(levels[size_t(level - 1)]);
+    window.table.select(Control::Option5);
+    for (int n = 1; n <= clicks; ++n) {
+        if (n == 1)
+            window.run.onCommand3Click();
+        else if (n == 2)
+            (window.run.*levelClicks[size_t(level - 1)])();
+        else if (n <= 13)
+            window.run.onCommand2Click();
+        else
+            window.run.onCommand1Click();
+    }
+    const auto target = speech::focusAfterClick(
+        window.tracked.snapshot(),
+        focused < 0 ? std::nullopt : std::optional(static_cast<Control>(focused)));
+    QCOMPARE(target ? int(*target) : -1, expected);
+}
+
+QTEST_APPLESS_MAIN(SpeechTest)
+#include "speech_test.moc"

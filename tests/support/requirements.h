@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program must do, stated once for every test and independently of
+// the program's own tables, so that a wrong table cannot agree with itself.
+#pragma once
+
+#include "tests/support/answer_key.h"
+
+#include <QPoint>
+#include <QRect>
+
+namespace requirements {
+
+// The box every picture fills, in window pixels, and a point inside it where
+// the picture on top can be asked for.
+inline constexpr QRect kPictureBox{16, 88, 297, 297};
+inline constexpr QPoint kPictureCentre{16 + 148, 88 + 148};
+
+} // namespace requirements

@@ -1,0 +1,401 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Random student actions on the real window, checked after every action
+// against the reference model. Seeded and reproducible; a failure prints its
+// seed and the sequence shortened to the actions that still make it fail.
+//
+//   random_clicks_test [--actions N] [--seed S] [Qt Test options]
+//
+// The default covers 100,000 actions; a larger --actions is a soak.
+#include "bank/question_bank.h"
+#include "tests/support/requirements.h"
+#include "tests/support/window_model.h"
+#include "ui/appearance.h"
+#include "ui/form1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegion>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <random>
+
+namespace {
+
+qint64 gActions = 100000;
+quint32 gSeed = 20261212;
+
+using requirements::kPictureCentre;
+
+QStringList questionTexts(int level, int number)
+{
+    const quiz::bank::QuestionRecord *question = quiz::bank::FindQuestion(level, number);
+    QStringList texts;
+    if (!question)
+        return texts;
+    texts << QString::fromUtf8(question->QuestionText.data(),
+                               qsizetype(question->QuestionText.size()));
+    for (std::string_view answer : question->AnswerTexts)
+        texts << QString::fromUtf8(answer.data(), qsizetype(answer.size()));
+    return texts;
+}
+
+// One student action, written as text so a failing sequence can be kept as a
+// test row: "click Command2", "point 120,431", "resize 640x480".
+struct Action {
+    enum Type { Click, Point, Resize } type = Click;
+    QString control;
+    QPoint point;
+    QSize size;
+
+    QString toString() const
+    {
+        switch (type) {
+        case Click:
+            return "click " + control;
+        case Point:
+            return QString("point %1,%2").arg(point.x()).arg(point.y());
+        case Resize:
+            return QString("resize %1x%2").arg(size.width()).arg(size.height());
+        }
+        return {};
+    }
+
+    static Action parse(const QString &text)
+    {
+        const QString verb = text.section(' ', 0, 0);
+        const QString rest = text.section(' ', 1);
+        Action action;
+        if (verb == "point") {
+            action.type = Point;
+            action.point = QPoint(rest.section(',', 0, 0).toInt(), rest.section(',', 1).toInt());
+        } else if (verb == "resize") {
+            action.type = Resize;
+            action.size = QSize(rest.section('x', 0, 0).toInt(), rest.section('x', 1).toInt());
+        } else {
+            action.control = rest;
+        }
+        return action;
+    }
+};
+
+using Sequence = QList<Action>;
+
+QString describe(const Sequence &actions)
+{
+    QStringList lines;
+    for (const Action &action : actions)
+        lines << action.toString();
+    return lines.join("; ");
+}
+
+// Where a radio button takes a click is the toolkit's business: ask it, point
+// by point, through the hit test of an enabled twin of the button (a disabled
+// one draws, and so hit-tests, its caption a pixel wider).
+QRegion clickArea(const QRadioButton *option)
+{
+    struct Twin : QRadioButton {
+        using QRadioButton::QRadioButton;
+        bool hits(QPoint point) const { return hitButton(point); }
+    };
+    Twin twin(option->text());
+    twin.setFont(option->font());
+    twin.resize(option->size());
+    twin.ensurePolished();
+    QRegion area;
+    for (int y = 0; y < twin.height(); ++y) {
+        for (int x = 0; x < twin.width(); ++x) {
+            if (twin.hits(QPoint(x, y)))
+                area += QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+// A fresh window and a fresh model, driven side by side.
+class Session {
+public:
+    Session() : form_(std::make_unique<quiz::ui::Form1>()), model_(questionTexts)
+    {
+        form_->show();
+        if (!QTest::qWaitForWindowExposed(form_.get()))
+            qWarning("the window was not exposed");
+        for (QWidget *widget : form_->findChildren<QWidget *>())
+            widgets_.insert(widget->objectName(), widget);
+        // Every window has the same options, so their areas are measured once.
+        static QHash<QString, QRegion> areas;
+        for (QRadioButton *option : form_->findChildren<QRadioButton *>()) {
+            if (!areas.contains(option->objectName()))
+                areas.insert(option->objectName(), clickArea(option));
+            model_.setOptionClickArea(option->objectName(), areas.value(option->objectName()));
+        }
+    }
+
+    const model::WindowModel &model() const { return model_; }
+    QSize size() const { return form_->size(); }
+
+    // Carries out the action on both and returns the first difference, if any.
+    std::optional<QString> apply(const Action &action)
+    {
+        switch (action.type) {
+        case Action::Click: {
+            const model::ControlState &c = model_.control(action.control);
+            QPoint centre = c.rect.center();
+            if (c.container != "Form1")
+                centre += model_.control(c.container).rect.topLeft();
+            clickAt(centre);
+            break;
+        }
+        case Action::Point:
+            clickAt(action.point);
+            break;
+        case Action::Resize:
+            form_->resize(action.size);
+            QCoreApplication::processEvents();
+            break;
+        }
+        return difference();
+    }
+
+private:
+    void clickAt(QPoint point)
+    {
+        // Only what lies inside the window can be clicked.
+        if (!QRect(QPoint(0, 0), form_->size()).contains(point))
+            return;
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, point);
+        model_.clickAt(point);
+    }
+
+    std::optional<QString> difference() const
+    {
+        for (const model::ControlState &c : model_.controls()) {
+            QWidget *widget = widgets_.value(c.name);
+            if (!widget)
+                return c.name + " is missing";
+            auto differs = [&](const char *what, auto actual,
+                               auto expected) -> std::optional<QString> {
+                if (actual == expected)
+                    return std::nullopt;
+                return QString("%1 %2: window %3, model %4")
+                    .arg(c.name, what, QVariant(actual).toString(), QVariant(expected).toString());
+            };
+            std::optional<QString> found;
+            if ((found = differs("visible", !widget->isHidden(), c.visible)))
+                return found;
+            if ((found =
+                     differs("enabled", !widget->testAttribute(Qt::WA_ForceDisabled), c.enabled)))
+                return found;
+            if ((found = differs("geometry", widget->geometry(), c.rect)))
+                return found;
+            if (auto *label = qobject_cast<QLabel *>(widget)) {
+                if ((found = differs("caption", label->text(), c.caption)))
+                    return found;
+                if ((found =
+                         differs("back colour", label->palette().color(QPalette::Window), c.back)))
+                    return found;
+            } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                if ((found = differs("caption", button->text(), c.caption)))
+                    return found;
+                if ((found = differs("selected", button->isChecked(), c.selected)))
+                    return found;
+            } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
+                if ((found = differs("caption", box->title(), c.caption)))
+                    return found;
+            }
+        }
+        const QString onTop = topChildAt(kPictureCentre);
+        if (onTop != model_.pictureOnTop())
+            return QString("picture on top: window %1, model %2").arg(onTop, model_.pictureOnTop());
+        const quiz::engine::RunFields &fields = form_->fields();
+        for (int level = 0; level < 3; ++level) {
+            if (fields.QuestionCounter[size_t(level)] != model_.counters()[size_t(level)] ||
+                fields.Score[size_t(level)] != model_.scores()[size_t(level)])
+                return QString("fields of level %1: window %2/%3, model %4/%5")
+                    .arg(level + 1)
+                    .arg(fields.QuestionCounter[size_t(level)])
+                    .arg(fields.Score[size_t(level)])
+                    .arg(model_.counters()[size_t(level)])
+                    .arg(model_.scores()[size_t(level)]);
+        }
+        return std::nullopt;
+    }
+
+    // The topmost shown control at a point of the window, also where a small
+    // window size cuts the point off.
+    QString topChildAt(QPoint point) const
+    {
+        const QObjectList &children = form_->children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            auto *widget = qobject_cast<QWidget *>(*it);
+            if (widget && !widget->isHidden() && widget->geometry().contains(point))
+                return widget->objectName();
+        }
+        return {};
+    }
+
+    std::unique_ptr<quiz::ui::Form1> form_;
+    model::WindowModel model_;
+    QHash<QString, QWidget *> widgets_;
+};
+
+// Replays a sequence on a fresh window: the first difference, if any.
+std::optional<QString> replay(const Sequence &actions)
+{
+    Session session;
+    for (const Action &action : actions) {
+        if (auto difference = session.apply(action))
+            return difference;
+    }
+    return std::nullopt;
+}
+
+// Deletes actions, larger runs first, for as long as the sequence still fails
+// in the same way (on the same control and property).
+Sequence shorten(Sequence actions, const QString &difference)
+{
+    const QString kind = difference.section(':', 0, 0);
+    auto failsAlike = [&kind](const Sequence &shorter) {
+        const std::optional<QString> found = replay(shorter);
+        return found && found->section(':', 0, 0) == kind;
+    };
+    for (qsizetype chunk = actions.size() / 2; chunk >= 1; chunk /= 2) {
+        for (qsizetype start = 0; start + chunk <= actions.size();) {
+            Sequence shorter = actions;
+            shorter.remove(start, chunk);
+            if (failsAlike(shorter))
+                actions = shorter;
+            else
+                start += chunk;
+        }
+    }
+    return actions;
+}
+
+// The next random action: mostly what a student could click now, sometimes
+// any control (hidden or disabled ones too), a random point or a new size.
+Action randomAction(std::mt19937 &random, const Session &session)
+{
+    auto below = [&random](int n) {
+        return int(std::uniform_int_distribution<int>(0, n - 1)(random));
+    };
+    const int roll = below(100);
+    Action action;
+    if (roll < 55) {
+        const QStringList clickable = session.model().clickable();
+        action.control =
+            clickable.isEmpty() ? QString("Command3") : clickable[below(int(clickable.size()))];
+    } else if (roll < 80) {
+        const auto &all = session.model().controls();
+        action.control = all[below(int(all.size()))].name;
+    } else if (roll < 96) {
+        action.type = Action::Point;
+        action.point = QPoint(below(session.size().width()), below(session.size().height()));
+    } else {
+        action.type = Action::Resize;
+        action.size = below(4) == 0 ? QSize(800, 539) : QSize(200 + below(900), 150 + below(650));
+    }
+    return action;
+}
+
+} // namespace
+
+class RandomClicksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keptSequences_data();
+    void keptSequences();
+    void randomSequences();
+};
+
+void RandomClicksTest::keptSequences_data()
+{
+    QTest::addColumn<QString>("actions");
+    QTest::newRow("press where the hidden Ok was, during a run")
+        << "click Command3; click Option1; click Command2; click Command3; click Command2";
+    QTest::newRow("click a selected level again after grading")
+        << "click Command3; click Option2; click Command2; click Command2; click Command2; "
+           "click Command2; click Command2; click Command2; click Command2; click Command2; "
+           "click Command2; click Command2; click Command2; click Command1; click Command3; "
+           "click Option2; click Command2";
+    QTest::newRow("a small window hides the buttons from clicks")
+        << "resize 300x200; click Command3; resize 800x539; click Command3; click Option3";
+    QTest::newRow("the empty part of a level option takes no click")
+        << "click Command3; point 94,44; click Command2";
+    QTest::newRow("a click beside an answer letter selects nothing")
+        << "click Command3; click Option1; click Command2; point 377,421";
+}
+
+void RandomClicksTest::keptSequences()
+{
+    QFETCH(QString, actions);
+    Sequence sequence;
+    for (const QString &text : actions.split("; "))
+        sequence << Action::parse(text);
+    const std::optional<QString> difference = replay(sequence);
+    QVERIFY2(!difference, qPrintable(difference.value_or(QString())));
+}
+
+void RandomClicksTest::randomSequences()
+{
+    constexpr int kSequenceLength = 1000;
+    std::mt19937 random(gSeed);
+    qint64 done = 0;
+    int sequences = 0;
+    int gradings = 0;
+    while (done < gActions) {
+        Session session;
+        Sequence actions;
+        for (int i = 0; i < kSequenceLength && done < gActions; ++i, ++done) {
+            const Action action = randomAction(random, session);
+            actions << action;
+            const bool grading = action.type == Action::Click && action.control == "Command1" &&
+                                 session.model().clickable().contains("Command1");
+            if (const std::optional<QString> difference = session.apply(action)) {
+                const Sequence shortest = shorten(actions, *difference);
+                QFAIL(qPrintable(QString("seed %1, sequence %2, action %3: %4\nshortened: %5")
+                                     .arg(gSeed)
+                                     .arg(sequences)
+                                     .arg(i)
+                                     .arg(*difference, describe(shortest))));
+            }
+            gradings += grading;
+        }
+        ++sequences;
+    }
+    const QString summary = QString("%1 actions in %2 sequences, %3 runs graded (seed %4)")
+                                .arg(done)
+                                .arg(sequences)
+                                .arg(gradings)
+                                .arg(gSeed);
+    qInfo("%s", qPrintable(summary));
+    // Random actions that never finish a run would leave the grading untested.
+    QVERIFY2(gradings > 0, qPrintable(summary));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    quiz::ui::applyAppearance();
+    QStringList arguments = app.arguments();
+    for (qsizetype i = 1; i + 1 < arguments.size();) {
+        if (arguments[i] == "--actions") {
+            gActions = arguments[i + 1].toLongLong();
+            arguments.remove(i, 2);
+        } else if (arguments[i] == "--seed") {
+            gSeed = arguments[i + 1].toUInt();
+            arguments.remove(i, 2);
+        } else {
+            ++i;
+        }
+    }
+    RandomClicksTest test;
+    return QTest::qExec(&test, arguments);
+}
+
+#include "random_clicks_test.moc"

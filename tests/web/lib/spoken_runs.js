@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plays the spoken runs (tests/support/spoken_runs.h, in the web test data)
+// on the page: each click by the control bearing its caption, and after it
+// what a student sees, for the checks of what a student hears.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { readStudentView } = require('./student_view');
+
+// The control a click names by caption. «начать» and «ввод» are the captions
+// of one button, which the control table gives only as «начать».
+function controlCaptioned(data, caption) {
+    if (caption === 'ввод') return 'Command2';
+    const found = data.controls.find((c) => c.caption === caption
+        && (c.kind === 'PushButton' || c.kind === 'OptionButton'));
+    if (!found) throw new Error(`a spoken run clicks «${caption}», which no button or option bears`);
+    return found.name;
+}
+
+// The lines of SpokenStep::reached as control → "role «name»[, selected][, disabled]".
+function reachedControls(lines) {
+    const reached = {};
+    for (const line of lines.split('\n').filter(Boolean)) {
+        const space = line.indexOf(' ');
+        reached[line.slice(0, space)] = line.slice(space + 1);
+    }
+    return reached;
+}
+
+// Plays `run` on `page`, just opened, with `input` (lib/input_methods.js).
+// `check(view, step, where)` is called at the start with step null, then
+// after every click.
+async function playSpokenRun(page, data, run, input, check) {
+    await check(await readStudentView(page), null, `${run.name}, at the start`);
+    for (const [i, step] of run.steps.entries()) {
+        const where = `${run.name}, step ${i + 1}, «${step.click}»`;
+        const id = controlCaptioned(data, step.click);
+        if (id === 'Command2') {
+            const { command2Caption } = await readStudentView(page);
+            assert.equal(command2Caption, step.click, `${where}: the button's caption before the click`);
+        }
+        if (id.startsWith('Option')) await input.choose(page, id);
+        else await input.press(page, id);
+        await check(await readStudentView(page), step, where);
+    }
+}
+
+module.exports = { playSpokenRun, reachedControls };
