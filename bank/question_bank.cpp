@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/question_bank.h"
 
-namespace quiz {
+namespace quiz::bank {
 
 namespace {
 
@@ -148,4 +148,4 @@ void ShowQuestion(Controls &controls, const QuestionRecord &question)
     controls.setCaption(answerLabel(D), question.AnswerTexts[3]);
 }
 
-} // namespace quiz
+} // namespace quiz::bank

@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-namespace quiz {
+namespace quiz::bank {
 
 struct QuestionRecord {
     int Level;  // 1 "простой", 2 "средний", 3 "сложный"
@@ -30,4 +30,4 @@ const QuestionRecord *FindQuestion(int level, int number);
 // nothing and leaves the answer selection alone.
 void ShowQuestion(Controls &controls, const QuestionRecord &question);
 
-} // namespace quiz
+} // namespace quiz::bank

@@ -3,7 +3,7 @@
 
 #include "bank/question_bank.h"
 
-namespace quiz {
+namespace quiz::engine {
 
 void EvaluateAnswers(Controls &controls, RunFields &fields)
 {
@@ -12,7 +12,7 @@ void EvaluateAnswers(Controls &controls, RunFields &fields)
     for (int level = 1; level <= kLevels; ++level) {
         for (int k = 1; k <= kQuestionsPerLevel; ++k) {
             const int counter = fields.QuestionCounter[level - 1];
-            const QuestionRecord &question = *FindQuestion(level, k);
+            const bank::QuestionRecord &question = *bank::FindQuestion(level, k);
             const bool chosen = controls.value(answerOption(question.Correct));
             if (counter == k + 1 && chosen)
                 controls.setBackColor(progressMark(k), MarkColorCorrect);
@@ -24,4 +24,4 @@ void EvaluateAnswers(Controls &controls, RunFields &fields)
     }
 }
 
-} // namespace quiz
+} // namespace quiz::engine

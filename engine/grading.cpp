@@ -3,7 +3,7 @@
 
 #include "controls/roles.h"
 
-namespace quiz {
+namespace quiz::engine {
 
 namespace {
 constexpr Control kMark2 = gradePicture(2);
@@ -42,4 +42,4 @@ void ShowGrade(Controls &controls, const RunFields &fields)
         controls.setVisible(kMark5, true);
 }
 
-} // namespace quiz
+} // namespace quiz::engine

@@ -4,11 +4,11 @@
 #include "controls/controls.h"
 #include "engine/run_fields.h"
 
-namespace quiz {
+namespace quiz::engine {
 
 // Shows the mark pictures that the three scores earn. Each level shows
 // exactly one; the unplayed levels (score 0) show mark 2, and the stacking
 // order lets the highest shown mark be seen.
 void ShowGrade(Controls &controls, const RunFields &fields);
 
-} // namespace quiz
+} // namespace quiz::engine

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The state of a test run: one question counter and one score per level.
+// The state of a quiz run: one question counter and one score per level.
 // Nothing else is stored; everything a student sees lives in the controls.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-namespace quiz {
+namespace quiz::engine {
 
 struct RunFields {
     // The number of the question on display (0 before the first press,
@@ -16,4 +16,4 @@ struct RunFields {
     std::array<std::int16_t, 3> Score{};
 };
 
-} // namespace quiz
+} // namespace quiz::engine

@@ -20,6 +20,7 @@ namespace quiz::ui {
 
 namespace {
 
+using engine::QuizRun;
 using layout::ControlKind;
 using layout::ControlPlace;
 
@@ -148,7 +149,7 @@ void Form1::describeControls()
 
 void Form1::connectHandlers()
 {
-    auto onClick = [this](Control control, void (TestRun::*handler)()) {
+    auto onClick = [this](Control control, void (QuizRun::*handler)()) {
         auto *button = static_cast<QAbstractButton *>(controls_.widget(control));
         connect(button, &QAbstractButton::clicked, this, [this, handler] {
             const speech::WindowState before = tracked_.snapshot();
@@ -157,12 +158,12 @@ void Form1::connectHandlers()
                                            controls_.controlOf(focusWidget())));
         });
     };
-    onClick(Control::Command3, &TestRun::onCommand3Click);
-    onClick(levelOption(1), &TestRun::onOption1Click);
-    onClick(levelOption(2), &TestRun::onOption2Click);
-    onClick(levelOption(3), &TestRun::onOption3Click);
-    onClick(Control::Command2, &TestRun::onCommand2Click);
-    onClick(Control::Command1, &TestRun::onCommand1Click);
+    onClick(Control::Command3, &QuizRun::onCommand3Click);
+    onClick(levelOption(1), &QuizRun::onOption1Click);
+    onClick(levelOption(2), &QuizRun::onOption2Click);
+    onClick(levelOption(3), &QuizRun::onOption3Click);
+    onClick(Control::Command2, &QuizRun::onCommand2Click);
+    onClick(Control::Command1, &QuizRun::onCommand1Click);
 }
 
 } // namespace quiz::ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/test_run.h"
+#include "engine/quiz_run.h"
 #include "speech/window_state.h"
 #include "ui/accessible_window.h"
 #include "ui/widget_controls.h"
@@ -11,13 +11,13 @@
 namespace quiz::ui {
 
 // The one window of the program: all controls at fixed places, wired to the
-// handlers of the test run.
+// handlers of the quiz run.
 class Form1 : public QWidget {
 public:
     explicit Form1(QWidget *parent = nullptr);
 
     QWidget *control(Control control) const { return controls_.widget(control); }
-    const RunFields &fields() const { return run_.fields(); }
+    const engine::RunFields &fields() const { return run_.fields(); }
     // What a screen reader was last told after a click.
     QString screenReaderNews() const { return news_.lastNews(); }
 
@@ -30,7 +30,7 @@ private:
     // The handlers' operations reach the widgets through this, which notes
     // what they show for the screen reader's news.
     speech::StateTrackingControls tracked_{controls_};
-    TestRun run_{tracked_};
+    engine::QuizRun run_{tracked_};
     ScreenReaderNews news_{this, controls_};
 };
 

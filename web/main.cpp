@@ -3,7 +3,7 @@
 // from the control table, and a click runs the same handlers as the desktop
 // window's.
 #include "controls/roles.h"
-#include "engine/test_run.h"
+#include "engine/quiz_run.h"
 #include "layout/control_table.h"
 #include "speech/click_report.h"
 #include "speech/window_state.h"
@@ -26,6 +26,7 @@ namespace quiz::web {
 namespace {
 
 using emscripten::val;
+using engine::QuizRun;
 
 // The answer group says nothing while it holds no answers (at the start and
 // between runs): a screen reader reading the page through meets no four
@@ -62,7 +63,7 @@ public:
     // Runs one handler and carries out its report: tells a screen reader
     // what changed and gives the focus a control that can take it where the
     // handler hid or locked the focused one.
-    void click(void (TestRun::*handler)())
+    void click(void (QuizRun::*handler)())
     {
         const speech::WindowState before = tracked_.snapshot();
         (run_.*handler)();
@@ -121,20 +122,20 @@ private:
 
     DomControls dom_;
     speech::StateTrackingControls tracked_{dom_};
-    TestRun run_{tracked_};
+    QuizRun run_{tracked_};
     layout::Arrangement arrangement_ = layout::Arrangement::WholeWindow;
 };
 
 // The six clicks that have a handler; the answer options only select.
 struct Handler {
     Control control; // whose element is clicked
-    void (TestRun::*run)();
+    void (QuizRun::*run)();
 };
 
 constexpr Handler kHandlers[] = {
-    {Control::Command3, &TestRun::onCommand3Click}, {levelOption(1), &TestRun::onOption1Click},
-    {levelOption(2), &TestRun::onOption2Click},     {levelOption(3), &TestRun::onOption3Click},
-    {Control::Command2, &TestRun::onCommand2Click}, {Control::Command1, &TestRun::onCommand1Click},
+    {Control::Command3, &QuizRun::onCommand3Click}, {levelOption(1), &QuizRun::onOption1Click},
+    {levelOption(2), &QuizRun::onOption2Click},     {levelOption(3), &QuizRun::onOption3Click},
+    {Control::Command2, &QuizRun::onCommand2Click}, {Control::Command1, &QuizRun::onCommand1Click},
 };
 
 WebWindow &theWindow()

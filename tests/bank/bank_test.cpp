@@ -8,6 +8,10 @@
 #include <QTest>
 
 using namespace quiz;
+using quiz::bank::FindQuestion;
+using quiz::bank::QuestionBank;
+using quiz::bank::QuestionRecord;
+using quiz::bank::ShowQuestion;
 using quiz::test::TableControls;
 
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The test run, answer evaluation and grading, driven through a plain table
+// The quiz run, answer evaluation and grading, driven through a plain table
 // of controls: no widgets, no display.
 #include "bank/question_bank.h"
 #include "engine/grading.h"
-#include "engine/test_run.h"
+#include "engine/quiz_run.h"
 #include "tests/support/requirements.h"
 #include "tests/support/run_rows.h"
 #include "tests/support/table_controls.h"
@@ -12,6 +12,11 @@
 #include <QTest>
 
 using namespace quiz;
+using quiz::bank::FindQuestion;
+using quiz::bank::QuestionRecord;
+using quiz::engine::QuizRun;
+using quiz::engine::RunFields;
+using quiz::engine::ShowGrade;
 using quiz::test::marks;
 using quiz::test::TableControls;
 
@@ -19,7 +24,7 @@ namespace {
 
 using requirements::kKey;
 
-void chooseLevel(TestRun &run, TableControls &window, int level)
+void chooseLevel(QuizRun &run, TableControls &window, int level)
 {
     window.select(option(level));
     if (level == 1)
@@ -31,7 +36,7 @@ void chooseLevel(TestRun &run, TableControls &window, int level)
 }
 
 // Loads the window, presses "Ok", chooses the level and presses "начать".
-void startRun(TestRun &run, TableControls &window, int level)
+void startRun(QuizRun &run, TableControls &window, int level)
 {
     run.onLoad();
     run.onCommand3Click();
@@ -72,7 +77,7 @@ private slots:
 void EngineTest::loadEntersStartState()
 {
     TableControls window;
-    TestRun run(window);
+    QuizRun run(window);
     run.onLoad();
 
     QCOMPARE(visibleOf(window, 1, 39), QList<int>{1});
@@ -147,7 +152,7 @@ void EngineTest::wholeRun()
     QFETCH(QList<int>, gradePictures);
 
     TableControls window;
-    TestRun run(window);
+    QuizRun run(window);
     startRun(run, window, level);
     const int firstPicture = 4 + 10 * (level - 1) + 1;
 
@@ -252,7 +257,7 @@ void EngineTest::grading()
 void EngineTest::levelCanBeSwitchedBeforeTheFirstPress()
 {
     TableControls window;
-    TestRun run(window);
+    QuizRun run(window);
     run.onLoad();
     run.onCommand3Click();
     QVERIFY(!window.at(Control::Command2).enabled);
@@ -276,7 +281,7 @@ void EngineTest::levelCanBeSwitchedBeforeTheFirstPress()
 void EngineTest::leftoverSelectionIsJudgedAsTheFirstAnswer()
 {
     TableControls window;
-    TestRun run(window);
+    QuizRun run(window);
     window.select(Control::Option4); // "A", left from an earlier run
     startRun(run, window, 1);
     for (int k = 1; k <= 10; ++k)
@@ -294,7 +299,7 @@ void EngineTest::leftoverSelectionIsJudgedAsTheFirstAnswer()
 void EngineTest::nextRunKeepsSelectionsAndWaitsForALevel()
 {
     TableControls window;
-    TestRun run(window);
+    QuizRun run(window);
     startRun(run, window, 3);
     window.select(Control::Option6);
     for (int k = 1; k <= 10; ++k)

@@ -11,6 +11,7 @@
 
 using namespace quiz;
 using namespace quiz::test;
+using quiz::bank::QuestionRecord;
 
 namespace {
 

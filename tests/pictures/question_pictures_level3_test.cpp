@@ -14,6 +14,7 @@
 
 using namespace quiz;
 using namespace quiz::test;
+using quiz::bank::QuestionRecord;
 
 namespace {
 

@@ -4,7 +4,7 @@
 // whole runs are checked against what a student must hear, written out in
 // tests/support/spoken_runs.h.
 #include "bank/question_bank.h"
-#include "engine/test_run.h"
+#include "engine/quiz_run.h"
 #include "layout/control_table.h"
 #include "speech/click_report.h"
 #include "speech/descriptions.h"
@@ -24,22 +24,24 @@
 
 using namespace quiz;
 
+using quiz::bank::FindQuestion;
+using quiz::engine::QuizRun;
 using quiz::speech::NameChange;
 using quiz::speech::StateTrackingControls;
 using quiz::test::TableControls;
 
 namespace {
 
-// A window driven by the test run, whose report is taken as a shell takes
+// A window driven by the quiz run, whose report is taken as a shell takes
 // it, with the focus on the control clicked.
 struct Window {
     TableControls table;
     StateTrackingControls tracked{table};
-    TestRun run{tracked};
+    QuizRun run{tracked};
     speech::ClickReport report;
     std::string news;
 
-    void click(void (TestRun::*handler)(), std::optional<Control> focused = std::nullopt)
+    void click(void (QuizRun::*handler)(), std::optional<Control> focused = std::nullopt)
     {
         const speech::WindowState before = tracked.snapshot();
         (run.*handler)();
@@ -49,7 +51,7 @@ struct Window {
     void chooseLevel1()
     {
         table.select(Control::Option1);
-        click(&TestRun::onOption1Click);
+        click(&QuizRun::onOption1Click);
     }
 };
 
@@ -175,21 +177,21 @@ private:
         return Control::Form1;
     }
 
-    static void (TestRun::*handlerOf(Control control))()
+    static void (QuizRun::*handlerOf(Control control))()
     {
         switch (control) {
         case Control::Command1:
-            return &TestRun::onCommand1Click;
+            return &QuizRun::onCommand1Click;
         case Control::Command2:
-            return &TestRun::onCommand2Click;
+            return &QuizRun::onCommand2Click;
         case Control::Command3:
-            return &TestRun::onCommand3Click;
+            return &QuizRun::onCommand3Click;
         case Control::Option1:
-            return &TestRun::onOption1Click;
+            return &QuizRun::onOption1Click;
         case Control::Option2:
-            return &TestRun::onOption2Click;
+            return &QuizRun::onOption2Click;
         case Control::Option3:
-            return &TestRun::onOption3Click;
+            return &QuizRun::onOption3Click;
         default:
             return nullptr;
         }
@@ -197,7 +199,7 @@ private:
 
     TableControls table_;
     StateTrackingControls tracked_{table_};
-    TestRun run_{tracked_};
+    QuizRun run_{tracked_};
     std::map<Control, std::string> names_;
     Control top_ = Control::Image1;
     bool answersShown_ = false;
@@ -293,7 +295,7 @@ void SpeechTest::reportOfAWholeRun()
     QCOMPARE(namesOf(speech::namesOf(window.tracked.state())), atStart);
 
     window.table.select(Control::Option2);
-    window.click(&TestRun::onCommand3Click, Control::Command3);
+    window.click(&QuizRun::onCommand3Click, Control::Command3);
     QCOMPARE(window.report.focus, std::optional(Control::Option2)); // «Ok» hid itself
     QVERIFY(!window.report.pictureChanged);
     QCOMPARE(window.report.pictureOnTop, Control::Image1);
@@ -301,7 +303,7 @@ void SpeechTest::reportOfAWholeRun()
     QCOMPARE(window.report.renamedButtons, std::string()); // «начать» shows with its caption
     QVERIFY(!window.report.answersShown);
 
-    window.click(&TestRun::onOption2Click, Control::Option2);
+    window.click(&QuizRun::onOption2Click, Control::Option2);
     QCOMPARE(window.report.focus, std::nullopt);
     QVERIFY(window.report.pictureChanged);
     QCOMPARE(window.report.pictureOnTop, Control::Image3);
@@ -309,7 +311,7 @@ void SpeechTest::reportOfAWholeRun()
 
     // Question 1 of level 2: its answers rename their options, its mark shows
     // (the names themselves are in the spoken runs).
-    window.click(&TestRun::onCommand2Click, Control::Command2);
+    window.click(&QuizRun::onCommand2Click, Control::Command2);
     QCOMPARE(window.report.renamedButtons, "Кнопка «начать» теперь «ввод». ");
     QCOMPARE(window.report.focus, std::nullopt);
     QCOMPARE(window.report.pictureOnTop, FindQuestion(2, 1)->Picture);
@@ -322,18 +324,18 @@ void SpeechTest::reportOfAWholeRun()
 
     // B is right for question 1 of level 2, wrong for question 2.
     window.table.select(Control::Option5);
-    window.click(&TestRun::onCommand2Click, Control::Command2);
+    window.click(&QuizRun::onCommand2Click, Control::Command2);
     Names names = namesOf(window.report.names);
     QCOMPARE(names["Label6"], "Вопрос 1: верно");
     QCOMPARE(names["Label7"], "Вопрос 2: ещё не проверен");
     QCOMPARE(window.report.renamedButtons, std::string());
-    window.click(&TestRun::onCommand2Click, Control::Command2);
+    window.click(&QuizRun::onCommand2Click, Control::Command2);
     QCOMPARE(namesOf(window.report.names)["Label7"], "Вопрос 2: неверно");
 
     for (int question = 4; question <= 10; ++question)
-        window.click(&TestRun::onCommand2Click, Control::Command2);
+        window.click(&QuizRun::onCommand2Click, Control::Command2);
     // The end: the answers are gone, «ввод» locked itself.
-    window.click(&TestRun::onCommand2Click, Control::Command2);
+    window.click(&QuizRun::onCommand2Click, Control::Command2);
     names = namesOf(window.report.names);
     for (const char *option : {"Option4", "Option5", "Option6", "Option7"})
         QCOMPARE(names[option], atStart.at(option));
@@ -342,7 +344,7 @@ void SpeechTest::reportOfAWholeRun()
     QVERIFY(!window.report.answersShown);
 
     // «оценка»: every mark hides and is pending again.
-    window.click(&TestRun::onCommand1Click, Control::Command1);
+    window.click(&QuizRun::onCommand1Click, Control::Command1);
     QCOMPARE(namesOf(window.report.names), pendingMarks);
     QCOMPARE(window.report.focus, std::optional(Control::Command3));
     QVERIFY(window.report.pictureChanged);
@@ -387,8 +389,8 @@ void SpeechTest::focusAfterClick()
     Window window;
     window.run.onLoad();
     const std::array levels{Control::Option1, Control::Option2, Control::Option3};
-    const std::array levelClicks{&TestRun::onOption1Click, &TestRun::onOption2Click,
-                                 &TestRun::onOption3Click};
+    const std::array levelClicks{&QuizRun::onOption1Click, &QuizRun::onOption2Click,
+                                 &QuizRun::onOption3Click};
     window.table.select(levels[size_t(level - 1)]);
     window.table.select(Control::Option5);
     for (int n = 1; n <= clicks; ++n) {

@@ -18,6 +18,10 @@
 #include <cstdio>
 
 using namespace quiz;
+using quiz::bank::FindQuestion;
+using quiz::bank::QuestionRecord;
+using quiz::engine::RunFields;
+using quiz::engine::ShowGrade;
 
 int main(int argc, char *argv[])
 {

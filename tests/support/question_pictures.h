@@ -22,9 +22,9 @@ inline QString fromUtf8(std::string_view utf8)
 }
 
 // Question `number` of `level`; the test stops when the bank has none.
-inline const QuestionRecord &questionOf(int level, int number)
+inline const bank::QuestionRecord &questionOf(int level, int number)
 {
-    const QuestionRecord *record = FindQuestion(level, number);
+    const bank::QuestionRecord *record = bank::FindQuestion(level, number);
     if (!record)
         qFatal("level %d has no question %d", level, number);
     return *record;
@@ -37,7 +37,7 @@ inline double firstNumber(const QString &written)
     return numbers.isEmpty() ? std::nan("") : numbers.first();
 }
 
-inline QString answerText(const QuestionRecord &record, int index)
+inline QString answerText(const bank::QuestionRecord &record, int index)
 {
     return fromUtf8(record.AnswerTexts[size_t(index)]);
 }
@@ -48,7 +48,7 @@ inline QString letterOf(int index) { return QString(QLatin1Char(char('A' + index
 // with the key's letter, it fails both when no option is the computed answer
 // and when a distractor is one too.
 template <typename Accepts>
-QString optionsWhere(const QuestionRecord &record, Accepts isComputedAnswer)
+QString optionsWhere(const bank::QuestionRecord &record, Accepts isComputedAnswer)
 {
     QString letters;
     for (int index = 0; index < 4; ++index) {
@@ -58,7 +58,10 @@ QString optionsWhere(const QuestionRecord &record, Accepts isComputedAnswer)
     return letters;
 }
 
-inline QString correctLetter(const QuestionRecord &record) { return letterOf(int(record.Correct)); }
+inline QString correctLetter(const bank::QuestionRecord &record)
+{
+    return letterOf(int(record.Correct));
+}
 
 // The SVG source of picture ImageN, from the art folder.
 inline SvgSource pictureSource(int picture)
@@ -67,7 +70,7 @@ inline SvgSource pictureSource(int picture)
 }
 
 // The source of the picture the window shows with a question.
-inline SvgSource pictureSource(const QuestionRecord &record)
+inline SvgSource pictureSource(const bank::QuestionRecord &record)
 {
     return pictureSource(int(record.Picture) - int(Control::Image1) + 1);
 }

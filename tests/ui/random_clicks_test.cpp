@@ -35,7 +35,7 @@ using requirements::kPictureCentre;
 
 std::vector<std::string> questionTexts(int level, int number)
 {
-    const quiz::QuestionRecord *question = quiz::FindQuestion(level, number);
+    const quiz::bank::QuestionRecord *question = quiz::bank::FindQuestion(level, number);
     std::vector<std::string> texts;
     if (!question)
         return texts;
@@ -238,7 +238,7 @@ private:
         if (onTop != qt(model_.pictureOnTop()))
             return QString("picture on top: window %1, model %2")
                 .arg(onTop, qt(model_.pictureOnTop()));
-        const quiz::RunFields &fields = form_->fields();
+        const quiz::engine::RunFields &fields = form_->fields();
         for (int level = 0; level < 3; ++level) {
             if (fields.QuestionCounter[size_t(level)] != model_.counters()[size_t(level)] ||
                 fields.Score[size_t(level)] != model_.scores()[size_t(level)])

@@ -28,6 +28,10 @@
 #include <memory>
 
 using namespace quiz;
+using quiz::bank::FindQuestion;
+using quiz::bank::QuestionBank;
+using quiz::bank::QuestionRecord;
+using quiz::engine::RunFields;
 using quiz::ui::Form1;
 
 namespace {

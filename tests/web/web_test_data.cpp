@@ -102,7 +102,7 @@ int main()
     printList("readingOrder", layout::readingOrder(),
               [](Control c) { std::printf("%s", quoted(controlName(c)).c_str()); });
     std::printf(",\n");
-    printList("questions", QuestionBank, [](const QuestionRecord &q) {
+    printList("questions", bank::QuestionBank, [](const bank::QuestionRecord &q) {
         std::printf("{\"level\": %d, \"number\": %d, \"text\": %s, \"answers\": [%s, %s, %s, %s], "
                     "\"picture\": %s}",
                     q.Level, q.Number, quoted(q.QuestionText).c_str(),

@@ -27,7 +27,7 @@ namespace {
 
 std::vector<std::string> questionTexts(int level, int number)
 {
-    const quiz::QuestionRecord *question = quiz::FindQuestion(level, number);
+    const quiz::bank::QuestionRecord *question = quiz::bank::FindQuestion(level, number);
     std::vector<std::string> texts;
     if (!question)
         return texts;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/test_run.h"
+#include "engine/quiz_run.h"
 
 #include "bank/question_bank.h"
 #include "engine/answer_evaluation.h"
 #include "engine/grading.h"
 
-namespace quiz {
+namespace quiz::engine {
 
 namespace {
 constexpr int kFinished = kQuestionsPerLevel + 1;
@@ -20,7 +20,7 @@ void setPicturesVisible(Controls &controls, NumberRange pictures, bool visible)
 constexpr NumberRange kCoveringPictures{kTitlePicture + 1, kPictureCount};
 } // namespace
 
-void TestRun::onLoad()
+void QuizRun::onLoad()
 {
     setPicturesVisible(controls_, kCoveringPictures, false);
     for (int n = 1; n <= 3; ++n)
@@ -35,7 +35,7 @@ void TestRun::onLoad()
         controls_.setVisible(progressMark(k), false);
 }
 
-void TestRun::onCommand3Click()
+void QuizRun::onCommand3Click()
 {
     controls_.setVisible(Control::Command3, false);
     controls_.setVisible(Control::Command1, true);
@@ -49,11 +49,11 @@ void TestRun::onCommand3Click()
     fields_.Score = {0, 0, 0};
 }
 
-void TestRun::onOption1Click() { chooseLevel(levelPicture(1), levelPicture(2), levelPicture(3)); }
-void TestRun::onOption2Click() { chooseLevel(levelPicture(2), levelPicture(1), levelPicture(3)); }
-void TestRun::onOption3Click() { chooseLevel(levelPicture(3), levelPicture(1), levelPicture(2)); }
+void QuizRun::onOption1Click() { chooseLevel(levelPicture(1), levelPicture(2), levelPicture(3)); }
+void QuizRun::onOption2Click() { chooseLevel(levelPicture(2), levelPicture(1), levelPicture(3)); }
+void QuizRun::onOption3Click() { chooseLevel(levelPicture(3), levelPicture(1), levelPicture(2)); }
 
-void TestRun::chooseLevel(Control shownPicture, Control hidden1, Control hidden2)
+void QuizRun::chooseLevel(Control shownPicture, Control hidden1, Control hidden2)
 {
     controls_.setVisible(shownPicture, true);
     controls_.setVisible(hidden1, false);
@@ -62,7 +62,7 @@ void TestRun::chooseLevel(Control shownPicture, Control hidden1, Control hidden2
     fields_.QuestionCounter = {0, 0, 0};
 }
 
-void TestRun::onCommand2Click()
+void QuizRun::onCommand2Click()
 {
     // Lock the level choice and open the answers.
     controls_.setEnabled(Control::Frame1, false);
@@ -82,9 +82,9 @@ void TestRun::onCommand2Click()
 
     // Show the question the counter has reached.
     for (int level = 1; level <= kLevels; ++level) {
-        if (const QuestionRecord *question =
-                FindQuestion(level, fields_.QuestionCounter[level - 1]))
-            ShowQuestion(controls_, *question);
+        if (const bank::QuestionRecord *question =
+                bank::FindQuestion(level, fields_.QuestionCounter[level - 1]))
+            bank::ShowQuestion(controls_, *question);
     }
 
     // After the tenth answer: the end picture, and only "оценка" to press.
@@ -107,7 +107,7 @@ void TestRun::onCommand2Click()
     EvaluateAnswers(controls_, fields_);
 }
 
-void TestRun::onCommand1Click()
+void QuizRun::onCommand1Click()
 {
     for (int k = 1; k <= kQuestionsPerLevel; ++k)
         controls_.setVisible(progressMark(k), false);
@@ -121,4 +121,4 @@ void TestRun::onCommand1Click()
     ShowGrade(controls_, fields_);
 }
 
-} // namespace quiz
+} // namespace quiz::engine

@@ -2,7 +2,7 @@
 // Makes the pictures of the window for the Russian guide: the real window in
 // Qt's offscreen platform, clicked through one run of the middle level with
 // the mouse, grabbed at five moments a student passes through.
-//   docs_screenshots [FOLDER]   (default: docs/ru/images of the sources)
+//   guide_screenshots [FOLDER]   (default: docs/ru/images of the sources)
 // The same build on the same machine writes the same files, so a changed
 // picture in git means the window changed.
 #include "bank/question_bank.h"
@@ -34,7 +34,7 @@ bool answeredWrongly(int number)
 // The option a student selects for question `number` of the run.
 quiz::Control answerFor(int number)
 {
-    const quiz::QuestionRecord *question = quiz::FindQuestion(kLevel, number);
+    const quiz::bank::QuestionRecord *question = quiz::bank::FindQuestion(kLevel, number);
     auto letter = static_cast<int>(question->Correct);
     if (answeredWrongly(number))
         letter = (letter + 1) % 4;
@@ -92,7 +92,7 @@ private:
 
     static bool fail(const QString &why)
     {
-        std::fprintf(stderr, "docs_screenshots: %s\n", qPrintable(why));
+        std::fprintf(stderr, "guide_screenshots: %s\n", qPrintable(why));
         return false;
     }
 
@@ -110,9 +110,9 @@ int main(int argc, char *argv[])
     qunsetenv("QT_SCALE_FACTOR");
     QApplication app(argc, argv);
     const QString folder =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SCREENSHOTS_DIR);
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(GUIDE_IMAGES_DIR);
     if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "docs_screenshots: cannot make %s\n", qPrintable(folder));
+        std::fprintf(stderr, "guide_screenshots: cannot make %s\n", qPrintable(folder));
         return 1;
     }
     Screenshots screenshots(folder);

@@ -8,11 +8,11 @@
 #include "controls/controls.h"
 #include "engine/run_fields.h"
 
-namespace quiz {
+namespace quiz::engine {
 
-class TestRun {
+class QuizRun {
 public:
-    explicit TestRun(Controls &controls) : controls_(controls) {}
+    explicit QuizRun(Controls &controls) : controls_(controls) {}
 
     void onLoad();          // Form1 is created
     void onCommand3Click(); // "Ok": open the level choice
@@ -31,4 +31,4 @@ private:
     RunFields fields_;
 };
 
-} // namespace quiz
+} // namespace quiz::engine
