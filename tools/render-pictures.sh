@@ -4,7 +4,7 @@
 # pictures/art/:
 #   art/ImageN.svg      -> ImageN.jpg   (exact pixel size of the control that shows it)
 #   art/Form1.icon.txt  -> Form1.ico    (window icon, via tools/write_ico.py)
-# pictures/pictures.txt lists the pictures with their pixel sizes; tests/picture_sources_test
+# pictures/pictures.txt lists the pictures with their pixel sizes; tests/pictures/picture_sources_test
 # reads the same list and calls this script as
 #   render-pictures.sh --png DIR   (only the PNG renders, into DIR; installs nothing)
 # to check that every committed JPEG is the render of its source.

@@ -18,7 +18,7 @@ const { kDesktop } = require('./lib/viewports');
 const { comparePictures, kTolerance } = require('./lib/picture_difference');
 
 const kSide = 297;
-const kDesktopPictures = path.join(__dirname, '..', '..', 'ui', 'pictures');
+const kDesktopPictures = path.join(__dirname, '..', '..', 'pictures');
 
 // Each picture's SVG as the page carries it, in its data block.
 function pagePictures() {
