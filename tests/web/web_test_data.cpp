@@ -11,6 +11,7 @@
 #include "tests/support/answer_key.h"
 #include "tests/support/spoken_runs.h"
 #include "tests/support/whole_runs.h"
+#include "tests/web/json_text.h"
 
 #include <cstdio>
 #include <string>
@@ -20,22 +21,7 @@ namespace {
 
 using namespace quiz;
 
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
-}
+using quiz::test::quoted;
 
 const char *kindName(layout::ControlKind kind)
 {

@@ -13,6 +13,7 @@
 // "click 120,431" (a click at a point of the window).
 #include "bank/question_bank.h"
 #include "tests/support/window_model.h"
+#include "tests/web/json_text.h"
 
 #include <emscripten/emscripten.h>
 
@@ -37,22 +38,7 @@ std::vector<std::string> questionTexts(int level, int number)
     return texts;
 }
 
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
-}
+using quiz::test::quoted;
 
 const char *kindName(model::Kind kind)
 {
