@@ -6,7 +6,7 @@
 //   random_clicks_test [--actions N] [--seed S] [Qt Test options]
 //
 // The default covers 100,000 actions; a larger --actions is a soak.
-#include "bank/question_bank.h"
+#include "tests/support/bank_texts.h"
 #include "tests/support/requirements.h"
 #include "tests/support/window_model.h"
 #include "ui/appearance.h"
@@ -32,18 +32,6 @@ qint64 gActions = 100000;
 quint32 gSeed = 20261212;
 
 using requirements::kPictureCentre;
-
-std::vector<std::string> questionTexts(int level, int number)
-{
-    const quiz::bank::QuestionRecord *question = quiz::bank::FindQuestion(level, number);
-    std::vector<std::string> texts;
-    if (!question)
-        return texts;
-    texts.emplace_back(question->QuestionText);
-    for (std::string_view answer : question->AnswerTexts)
-        texts.emplace_back(answer);
-    return texts;
-}
 
 // The model speaks the standard library; the window, Qt.
 QString qt(const std::string &text) { return QString::fromStdString(text); }
@@ -143,7 +131,7 @@ QRegion clickArea(const QRadioButton *option)
 // A fresh window and a fresh model, driven side by side.
 class Session {
 public:
-    Session() : form_(std::make_unique<quiz::ui::Form1>()), model_(questionTexts)
+    Session() : form_(std::make_unique<quiz::ui::Form1>()), model_(quiz::test::bankQuestionTexts)
     {
         form_->show();
         if (!QTest::qWaitForWindowExposed(form_.get()))

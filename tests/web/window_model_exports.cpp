@@ -11,7 +11,7 @@
 // Enter with the focus, on a control as a whole), "arrow Option5 1" (an
 // arrow key on a radio button with the focus: 1 the next, -1 the previous),
 // "click 120,431" (a click at a point of the window).
-#include "bank/question_bank.h"
+#include "tests/support/bank_texts.h"
 #include "tests/support/window_model.h"
 #include "tests/web/json_text.h"
 
@@ -25,18 +25,6 @@
 #include <string_view>
 
 namespace {
-
-std::vector<std::string> questionTexts(int level, int number)
-{
-    const quiz::bank::QuestionRecord *question = quiz::bank::FindQuestion(level, number);
-    std::vector<std::string> texts;
-    if (!question)
-        return texts;
-    texts.emplace_back(question->QuestionText);
-    for (std::string_view answer : question->AnswerTexts)
-        texts.emplace_back(answer);
-    return texts;
-}
 
 using quiz::test::quoted;
 
@@ -140,7 +128,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int model_create()
 {
     static int next = 0;
-    models().emplace(++next, std::make_unique<model::WindowModel>(questionTexts));
+    models().emplace(++next, std::make_unique<model::WindowModel>(quiz::test::bankQuestionTexts));
     return next;
 }
 
