@@ -6,6 +6,7 @@
 #pragma once
 
 #include "controls/controls.h"
+#include "controls/roles.h"
 #include "engine/run_fields.h"
 
 namespace quiz::engine {
@@ -29,6 +30,19 @@ private:
 
     Controls &controls_;
     RunFields fields_;
+};
+
+// The clicks that run a handler, with the control clicked; every shell wires
+// these. A click on an answer option only selects it.
+struct ClickHandler {
+    Control control;
+    void (QuizRun::*run)();
+};
+
+inline constexpr ClickHandler kClickHandlers[] = {
+    {Control::Command3, &QuizRun::onCommand3Click}, {levelOption(1), &QuizRun::onOption1Click},
+    {levelOption(2), &QuizRun::onOption2Click},     {levelOption(3), &QuizRun::onOption3Click},
+    {Control::Command2, &QuizRun::onCommand2Click}, {Control::Command1, &QuizRun::onCommand1Click},
 };
 
 } // namespace quiz::engine

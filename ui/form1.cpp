@@ -158,12 +158,8 @@ void Form1::connectHandlers()
                                            controls_.controlOf(focusWidget())));
         });
     };
-    onClick(Control::Command3, &QuizRun::onCommand3Click);
-    onClick(levelOption(1), &QuizRun::onOption1Click);
-    onClick(levelOption(2), &QuizRun::onOption2Click);
-    onClick(levelOption(3), &QuizRun::onOption3Click);
-    onClick(Control::Command2, &QuizRun::onCommand2Click);
-    onClick(Control::Command1, &QuizRun::onCommand1Click);
+    for (const engine::ClickHandler &click : engine::kClickHandlers)
+        onClick(click.control, click.run);
 }
 
 } // namespace quiz::ui

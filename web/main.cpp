@@ -126,17 +126,7 @@ private:
     layout::Arrangement arrangement_ = layout::Arrangement::WholeWindow;
 };
 
-// The six clicks that have a handler; the answer options only select.
-struct Handler {
-    Control control; // whose element is clicked
-    void (QuizRun::*run)();
-};
-
-constexpr Handler kHandlers[] = {
-    {Control::Command3, &QuizRun::onCommand3Click}, {levelOption(1), &QuizRun::onOption1Click},
-    {levelOption(2), &QuizRun::onOption2Click},     {levelOption(3), &QuizRun::onOption3Click},
-    {Control::Command2, &QuizRun::onCommand2Click}, {Control::Command1, &QuizRun::onCommand1Click},
-};
+using engine::kClickHandlers;
 
 WebWindow &theWindow()
 {
@@ -146,7 +136,7 @@ WebWindow &theWindow()
 
 void onHandlerClick(int handler, const val & /*event*/)
 {
-    theWindow().click(kHandlers[static_cast<size_t>(handler)].run);
+    theWindow().click(kClickHandlers[static_cast<size_t>(handler)].run);
 }
 
 // Space on the level already chosen chooses it again, as on the desktop:
@@ -155,7 +145,8 @@ void onLevelKey(int handler, const val &event)
 {
     if (event["key"].as<std::string>() != " ")
         return;
-    val input = theWindow().dom().elements(kHandlers[static_cast<size_t>(handler)].control).input;
+    val input =
+        theWindow().dom().elements(kClickHandlers[static_cast<size_t>(handler)].control).input;
     if (!input["checked"].as<bool>())
         return;
     input.call<void>("click");
@@ -192,8 +183,8 @@ void listen(const val &element, const char *type, const char *name, int argument
 // Wires the handlers to the elements the page made for their controls.
 void wireHandlers(const DomControls &dom)
 {
-    for (size_t n = 0; n < std::size(kHandlers); ++n) {
-        const Control control = kHandlers[n].control;
+    for (size_t n = 0; n < std::size(kClickHandlers); ++n) {
+        const Control control = kClickHandlers[n].control;
         listen(dom.elements(control).input, "click", "onHandlerClick", static_cast<int>(n));
         if (isLevelOption(control))
             listen(dom.elements(control).input, "keydown", "onLevelKey", static_cast<int>(n));

@@ -88,7 +88,7 @@ public:
         const speech::WindowState before = tracked_.snapshot();
         if (!before.isUsable(clicked))
             return joined({"«", caption, "» cannot be clicked"});
-        if (isWithin(clicked, Control::Option1, Control::Option7))
+        if (layout::placeOf(clicked).kind == layout::ControlKind::OptionButton)
             table_.select(clicked);
         focus_ = clicked;
         const auto handler = handlerOf(clicked);
@@ -179,22 +179,10 @@ private:
 
     static void (QuizRun::*handlerOf(Control control))()
     {
-        switch (control) {
-        case Control::Command1:
-            return &QuizRun::onCommand1Click;
-        case Control::Command2:
-            return &QuizRun::onCommand2Click;
-        case Control::Command3:
-            return &QuizRun::onCommand3Click;
-        case Control::Option1:
-            return &QuizRun::onOption1Click;
-        case Control::Option2:
-            return &QuizRun::onOption2Click;
-        case Control::Option3:
-            return &QuizRun::onOption3Click;
-        default:
-            return nullptr;
-        }
+        for (const engine::ClickHandler &click : engine::kClickHandlers)
+            if (click.control == control)
+                return click.run;
+        return nullptr;
     }
 
     TableControls table_;
