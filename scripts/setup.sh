@@ -97,8 +97,16 @@ tool_present() {   # COMMAND-OR-FILE
 }
 
 # The installed ones of the packages named, one a line (one dpkg-query for all).
+# dpkg-query exits 1 when dpkg has never heard of one of them, as on a fresh
+# machine for all of them: that is an answer (not installed), not a failure.
 installed_packages() {
-    dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null | awk '/ ok installed$/ { print $1 }'
+    local listing status=0
+    listing="$(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null)" || status=$?
+    if [ "$status" -gt 1 ]; then
+        echo "dpkg-query failed (exit status $status) on: $*" >&2
+        return "$status"
+    fi
+    awk '/ ok installed$/ { print $1 }' <<<"$listing"
 }
 
 any_source() {
