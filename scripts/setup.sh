@@ -4,6 +4,7 @@
 # checking that it is there, and configuring and building a build folder.
 # Source it; do not run it.
 
+source "$(dirname "${BASH_SOURCE[0]}")/say-why.sh"
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Every outside command the builds, tests and scripts run, and every library,
@@ -12,6 +13,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 #   build    the program                      test     the Linux tests and the style check
 #   art      rendering the pictures            web      the page and its browser tests
 #   windows  the cross build, tests under Wine bench    the benchmark
+#   ci       the clean Debian root .ci/run makes to run the README's commands in
 # Commands of Debian's essential packages (bash, sed, awk, gzip, tar, flock,
 # sha256sum, mktemp …) are on every Debian machine and not listed.
 TOOLS=(
@@ -25,6 +27,9 @@ TOOLS=(
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf  fonts-liberation2             build"
     "python3                                                        python3                       build"
     "strip                                                          binutils                      build"
+    "git                                                            git                           test ci"
+    "debootstrap                                                    debootstrap                   ci"
+    "/usr/share/keyrings/debian-archive-keyring.gpg                 debian-archive-keyring        ci"
     "desktop-file-validate                                          desktop-file-utils            test"
     "appstreamcli                                                   appstream                     test"
     "dpkg-buildflags                                                dpkg-dev                      test"

@@ -3,12 +3,28 @@
 # The test as one web page, from nothing: installs what is missing, builds
 # build-web/web/thermal-quiz.html with Debian's emscripten and tests it in
 # Debian's Chromium, Firefox and WebKitGTK.
+#   scripts/web.sh [BROWSER...]   only those of chromium, firefox, webkit
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+tests=()
+for browser in "$@"; do
+    case $browser in
+    chromium | firefox | webkit) tests+=("web_page_$browser") ;;
+    *)
+        echo "usage: $0 [BROWSER...], where a browser is chromium, firefox or webkit (not '$browser')" >&2
+        exit 2
+        ;;
+    esac
+done
 
 install_tools build web
 check_tools build web
 
 build_web_page
-(cd "$ROOT" && ctest --preset web)
+if [ ${#tests[@]} -eq 0 ]; then
+    (cd "$ROOT" && ctest --preset web)
+else
+    (cd "$ROOT" && ctest --preset web -R "^($(IFS='|' && echo "${tests[*]}"))\$")
+fi
 echo "The page: $ROOT/build-web/web/thermal-quiz.html"

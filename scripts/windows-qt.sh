@@ -30,9 +30,17 @@ QT_CONFIGURE_OPTIONS=(
 )
 
 # The Debian version of the host Qt, e.g. 6.4.2+dfsg-10.
+# Installed, or else the one apt would install; not known to apt at all is
+# an error, said as such.
 qt_debian_version() {
-    dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null \
-        || apt-cache policy qt6-base-dev | awk '/Candidate:/ { print $2 }'
+    local version
+    version="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null)" \
+        || version="$(apt-cache policy qt6-base-dev | awk '/Candidate:/ && $2 != "(none)" { print $2 }')"
+    if [ -z "$version" ]; then
+        echo "apt knows no version of qt6-base-dev, whose source the Windows Qt is built from." >&2
+        return 1
+    fi
+    echo "$version"
 }
 
 qt_static_key() {
@@ -66,8 +74,22 @@ fetch_qt_source() {
         sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
             >"$apt_dir/sources.list.d/debian-src.sources"
     else
-        grep -h '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
+        # One-line sources: sources.list and the .list files there are (the
+        # glob may match none); a file without "deb " lines is no error here.
+        local lists=() list
+        for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+            [ ! -f "$list" ] || lists+=("$list")
+        done
+        if [ ${#lists[@]} -eq 0 ]; then
+            echo "No apt sources found (neither debian.sources nor any .list file) to fetch the Qt source from." >&2
+            return 1
+        fi
+        { grep -h '^deb ' "${lists[@]}" || [ $? -eq 1 ]; } \
             | sed 's/^deb /deb-src /' >"$apt_dir/sources.list.d/debian-src.list"
+        if [ ! -s "$apt_dir/sources.list.d/debian-src.list" ]; then
+            echo "No 'deb' line in ${lists[*]} to fetch the Qt source from." >&2
+            return 1
+        fi
     fi
     local apt_options=(
         -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
@@ -141,8 +163,10 @@ build_static_qt_unlocked() {
     (
         while sleep 60; do
             local line
-            line="$(grep -ao '^\[[0-9]*/[0-9]*\]' "$log" | tail -n 1 || true)"
-            [ -n "$line" ] && echo "  Qt build: $line steps"
+            # No step yet while ninja starts: nothing to say.
+            if line="$(grep -ao '^\[[0-9]*/[0-9]*\]' "$log" | tail -n 1)" && [ -n "$line" ]; then
+                echo "  Qt build: $line steps"
+            fi
         done
     ) &
     local progress=$!

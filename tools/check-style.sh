@@ -10,6 +10,7 @@
 # Usage: tools/check-style.sh BUILD_DIR [WEB_BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/say-why.sh"
 build="$(cd "${1:?usage: check-style.sh BUILD_DIR [WEB_BUILD_DIR]}" && pwd)"
 web_build="${2:+$(cd "$2" && pwd)}"
 cd "$root"

@@ -57,7 +57,8 @@ identify=/usr/bin/identify
 # The listed pictures, one "name width height" a line; a listed picture
 # without its source is an error, not a picture less.
 listed_pictures() {
-    grep -v '^#' "$here/pictures.txt" | while read -r name w h; do
+    # A list of nothing but comments lists no picture (grep's status 1).
+    { grep -v '^#' "$here/pictures.txt" || [ $? -eq 1 ]; } | while read -r name w h; do
         [ -n "$name" ] || continue
         [ -f "$art/$name.svg" ] || { echo "error: $art/$name.svg is missing" >&2; exit 1; }
         check_square "$name" || exit 1

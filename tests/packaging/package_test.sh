@@ -7,6 +7,11 @@
 # starts the program unpacked from the .deb.
 #   package_test.sh BUILD_DIR
 set -euo pipefail
+# The test's own locale, whatever the machine's: man-db's lexgrog reads the
+# Russian manual page in the locale's encoding, which without one (a fresh
+# Debian has no LANG) is ASCII; and the tools' messages are matched in English.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 build="$(cd "$1" && pwd)"
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 work="$(mktemp -d)"

@@ -46,7 +46,9 @@ fi
 
 # One test file at a time: each starts a browser of its own, and the
 # machine's cores are shared. WebKit has a file of its own; the others run
-# every other file.
+# every other file. A file that hangs is stopped after ten minutes. Node.js 18,
+# Debian 12's, has neither --test-concurrency nor --test-timeout: the loop and
+# timeout(1) do their work.
 if [ "$browser" = webkit ]; then
     tests=(./webkit_test.js)
 else
@@ -55,4 +57,17 @@ else
         [ "$file" = ./webkit_test.js ] || tests+=("$file")
     done
 fi
-exec node --test --test-concurrency=1 --test-timeout=600000 --test-reporter=tap "${tests[@]}"
+failed=()
+for file in "${tests[@]}"; do
+    echo "# $file"
+    status=0
+    timeout --kill-after=30 600 node --test --test-reporter=tap "$file" || status=$?
+    if [ "$status" -eq 124 ]; then
+        echo "# $file did not end within ten minutes" >&2
+    fi
+    [ "$status" -eq 0 ] || failed+=("$file (exit status $status)")
+done
+if [ ${#failed[@]} -gt 0 ]; then
+    printf '# failed: %s\n' "${failed[@]}" >&2
+    exit 1
+fi
