@@ -149,6 +149,26 @@ finish() {
 }
 trap finish EXIT
 
+# After a failure: the commands and files the root lacked, as its log names
+# them, with the package this machine has them from. The usual cause is a row
+# missing from the tools table in scripts/setup.sh.
+name_missing_packages() {   # LOG
+    local missing thing path package
+    missing="$(sed -nE -e 's/.*[: ]([^ :]+): command not found.*/\1/p' \
+        -e 's/.*[: ](\/[^ :]+): No such file or directory.*/\1/p' "$1" | sort -u)"
+    [ -n "$missing" ] || return 0
+    echo "The fresh root lacked:" >&2
+    while read -r thing; do
+        path="$(command -v "$thing" || true)"
+        if [ -n "$path" ] && path="$(readlink -f "$path")" &&
+            package="$(dpkg-query -S "$path" 2>/dev/null | cut -d: -f1 | head -n 1)" && [ -n "$package" ]; then
+            echo "  $thing: from package $package on this machine; is its row in the tools table of scripts/setup.sh?" >&2
+        else
+            echo "  $thing: not from a package of this machine either" >&2
+        fi
+    done <<<"$missing"
+}
+
 step "root from the base, with a fresh clone of $commit"
 mkdir "$root"
 tar -C "$root" -xf "$base"
@@ -160,7 +180,20 @@ rm -f "$root/etc/apt/sources.list"
         printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n'
     done <<<"$mirrors"
 } >"$root/etc/apt/sources.list.d/debian.sources"
+# What the machine's network needs, and nothing of the project: its name
+# servers, and the certificate authorities this machine adds to trust for its
+# network (a proxy that re-signs HTTPS, as for the npm registry here). Debian's
+# ca-certificates takes them into the root's trust when apt installs it.
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+mkdir -p "$root/usr/local/share/ca-certificates"
+if [ -d /usr/local/share/ca-certificates ]; then
+    find /usr/local/share/ca-certificates -maxdepth 1 -name '*.crt' \
+        -exec cp -t "$root/usr/local/share/ca-certificates" {} +
+fi
+# The root is thrown away after the run: dpkg need not sync every file it
+# unpacks to disk, as in Debian's own container images. What is installed is
+# the same; it is only faster.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 (
     flock -s 9
     find "$debs" -maxdepth 1 -name '*.deb' -exec cp --link -t "$root/var/cache/apt/archives" {} + 2>/dev/null ||
@@ -187,5 +220,9 @@ unshare --mount --pid --fork --kill-child --propagation private -- bash -euo pip
     exec chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         /bin/bash "$clone/scripts/fresh-debian.sh" --inside-root
-' fresh-debian "$root" "$CLONE"
+' fresh-debian "$root" "$CLONE" 2>&1 | tee "$work/inside.log" || {
+    status=$?
+    name_missing_packages "$work/inside.log"
+    exit "$status"
+}
 step "passed"

@@ -74,6 +74,7 @@ TOOLS=(
     "x86_64-w64-mingw32-g++-posix                                   g++-mingw-w64-x86-64-posix    windows"
     "x86_64-w64-mingw32-objdump                                     binutils-mingw-w64-x86-64     windows"
     "dpkg-source                                                    dpkg-dev                      windows"
+    "patch                                                          patch                         windows"
     "/usr/lib/wine/wine64                                           wine64                        windows"
     "makensis                                                       nsis                          windows"
     "/usr/include/benchmark/benchmark.h                             libbenchmark-dev              bench"
