@@ -107,6 +107,8 @@ make_base() {
         echo "debootstrap failed; its last lines are above." >&2
         return 1
     fi
+    # The packages it downloaded are in the cache of .deb files already.
+    find "$scratch/root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -delete
     tar -C "$scratch/root" -cf "$base.new" .
     mv "$base.new" "$base"
     rm -rf --one-file-system "$scratch"
@@ -196,8 +198,9 @@ fi
 echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 (
     flock -s 9
-    find "$debs" -maxdepth 1 -name '*.deb' -exec cp --link -t "$root/var/cache/apt/archives" {} + 2>/dev/null ||
-        find "$debs" -maxdepth 1 -name '*.deb' -exec cp -t "$root/var/cache/apt/archives" {} +
+    # Linked where the cache and the root share a file system, else copied.
+    find "$debs" -maxdepth 1 -name '*.deb' -exec cp --no-clobber --link -t "$root/var/cache/apt/archives" {} + 2>/dev/null ||
+        find "$debs" -maxdepth 1 -name '*.deb' -exec cp --no-clobber -t "$root/var/cache/apt/archives" {} +
 ) 9>"$cache/.debs.lock"
 git clone --quiet --no-hardlinks --no-checkout "$ROOT" "$root$CLONE"
 git -C "$root$CLONE" checkout --quiet --detach "$commit"

@@ -202,8 +202,9 @@ EM_BOOL onResize(int, const EmscriptenUiEvent *, void *)
 
 // Tab from the last control that can be used goes round to the first one,
 // as it does in a dialog: after «ввод», the last control, the new question's
-// answers come next, not the browser's toolbar. Shift+Tab still leaves the
-// page from its first control.
+// answers come next, not the browser's toolbar. Where one control alone can
+// be used («Ok» at the start) it is both, and Tab keeps the focus on it.
+// Shift+Tab still leaves the page from its first control.
 EM_BOOL onTab(int, const EmscriptenKeyboardEvent *event, void *)
 {
     if (std::string_view(event->key) != "Tab" || event->shiftKey || event->ctrlKey ||
@@ -238,7 +239,7 @@ EM_BOOL onTab(int, const EmscriptenKeyboardEvent *event, void *)
         lastGroup = group;
     }
     const val document = val::global("document");
-    if (stops.size() < 2 || !stops.back().strictlyEquals(document["activeElement"]))
+    if (stops.empty() || !stops.back().strictlyEquals(document["activeElement"]))
         return EM_FALSE;
     stops.front().call<void>("focus");
     return EM_TRUE;

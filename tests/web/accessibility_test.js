@@ -197,6 +197,16 @@ describe('reading the page through', () => {
         await page.close();
     });
 
+    test('Tab from «Ok», alone usable at the start, keeps the focus on it', async () => {
+        const page = await openPage(browser, kDesktop);
+        await page.focus('#Command3');
+        for (let i = 1; i <= 2; i++) {
+            await page.keyboard.press('Tab');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'Command3', `after Tab ${i}`);
+        }
+        await page.close();
+    });
+
     test('Tab from «ввод» goes round to the answers; Shift+Tab from them leaves the page', async () => {
         const page = await openPage(browser, kDesktop);
         for (const id of ['Command3', 'Option1', 'Command2', 'Command2']) {
