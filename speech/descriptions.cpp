@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/descriptions.h"
 
+#include "controls/product.h"
 #include "controls/roles.h"
 
 #include <array>
@@ -12,8 +13,9 @@ namespace {
 
 // One entry per picture, Image1 first.
 constexpr std::array<std::string_view, kPictureCount> kDescriptions{
-    "Заставка: название «Тепловые явления» на фоне ночного неба; ниже: «Вопросы и отзывы: "
-    "thermal-quiz@example.org».",
+    product::kHasContact ? "Заставка: название «" QUIZ_PRODUCT_NAME "» на фоне ночного неба; ниже: "
+                           "«Вопросы и отзывы: " QUIZ_PRODUCT_CONTACT "»."
+                         : "Заставка: название «" QUIZ_PRODUCT_NAME "» на фоне ночного неба.",
     "Простой уровень, максимальная оценка — три балла. От нуля до семи правильных ответов — "
     "оценка 2, от восьми до десяти — оценка 3.",
     "Средний уровень, максимальная оценка — четыре балла. От нуля до четырёх правильных ответов "

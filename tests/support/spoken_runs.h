@@ -6,7 +6,19 @@
 // a table of controls, the browser tests on the page.
 #pragma once
 
+#include "controls/product.h"
+
 #include <span>
+
+// The title picture, which shows the contact address only where the build
+// sets one.
+#if QUIZ_PRODUCT_HAS_CONTACT
+#define TITLE_PICTURE_WORDS                                                                        \
+    "Заставка: название «" QUIZ_PRODUCT_NAME                                                       \
+    "» на фоне ночного неба; ниже: «Вопросы и отзывы: " QUIZ_PRODUCT_CONTACT "»."
+#else
+#define TITLE_PICTURE_WORDS "Заставка: название «" QUIZ_PRODUCT_NAME "» на фоне ночного неба."
+#endif
 
 namespace requirements {
 
@@ -52,8 +64,7 @@ inline constexpr SpokenStep kLevel1ThenLevel2[] = {
      "Option2 radio «средний»\n"
      "Option3 radio «сложный»\n"
      "Frame2 group «вопрос»\n"
-     "Image1 image «Заставка: название «Тепловые явления» на фоне ночного неба; ниже: "
-     "«Вопросы и отзывы: thermal-quiz@example.org».»\n"
+     "Image1 image «" TITLE_PICTURE_WORDS "»\n"
      "Command1 button «оценка», disabled\n"
      "Command2 button «начать», disabled\n"},
     {"простой", "Option1",
@@ -230,8 +241,7 @@ inline constexpr SpokenStep kLevel1ThenLevel2[] = {
      "Option2 radio «средний»\n"
      "Option3 radio «сложный»\n"
      "Frame2 group «вопрос»\n"
-     "Image1 image «Заставка: название «Тепловые явления» на фоне ночного неба; ниже: "
-     "«Вопросы и отзывы: thermal-quiz@example.org».»\n"
+     "Image1 image «" TITLE_PICTURE_WORDS "»\n"
      "Command1 button «оценка», disabled\n"
      "Command2 button «начать», disabled\n"},
     {"простой", "Option1",
@@ -445,8 +455,7 @@ inline constexpr SpokenStep kLevel3Twice[] = {
      "Option2 radio «средний»\n"
      "Option3 radio «сложный»\n"
      "Frame2 group «вопрос»\n"
-     "Image1 image «Заставка: название «Тепловые явления» на фоне ночного неба; ниже: "
-     "«Вопросы и отзывы: thermal-quiz@example.org».»\n"
+     "Image1 image «" TITLE_PICTURE_WORDS "»\n"
      "Command1 button «оценка», disabled\n"
      "Command2 button «начать», disabled\n"},
     {"сложный", "Option3",
@@ -653,8 +662,7 @@ inline constexpr SpokenStep kLevel3Twice[] = {
      "Option2 radio «средний»\n"
      "Option3 radio «сложный», selected\n"
      "Frame2 group «вопрос»\n"
-     "Image1 image «Заставка: название «Тепловые явления» на фоне ночного неба; ниже: "
-     "«Вопросы и отзывы: thermal-quiz@example.org».»\n"
+     "Image1 image «" TITLE_PICTURE_WORDS "»\n"
      "Command1 button «оценка», disabled\n"
      "Command2 button «начать», disabled\n"},
     {"сложный", "Option3",
@@ -835,8 +843,7 @@ inline constexpr SpokenRun kSpokenRuns[] = {
      "Option2 radio «средний», disabled\n"
      "Option3 radio «сложный», disabled\n"
      "Frame2 group «вопрос»\n"
-     "Image1 image «Заставка: название «Тепловые явления» на фоне ночного неба; ниже: "
-     "«Вопросы и отзывы: thermal-quiz@example.org».»\n"
+     "Image1 image «" TITLE_PICTURE_WORDS "»\n"
      "Command3 button «Ok»\n",
      kLevel1ThenLevel2},
     {"сложный: оценка 5, затем оценка 3",
@@ -845,8 +852,7 @@ inline constexpr SpokenRun kSpokenRuns[] = {
      "Option2 radio «средний», disabled\n"
      "Option3 radio «сложный», disabled\n"
      "Frame2 group «вопрос»\n"
-     "Image1 image «Заставка: название «Тепловые явления» на фоне ночного неба; ниже: "
-     "«Вопросы и отзывы: thermal-quiz@example.org».»\n"
+     "Image1 image «" TITLE_PICTURE_WORDS "»\n"
      "Command3 button «Ok»\n",
      kLevel3Twice},
 };
