@@ -33,7 +33,15 @@ install(FILES ${PROJECT_SOURCE_DIR}/NOTICES.txt DESTINATION ${doc_dir})
 set(debian_changelog ${PROJECT_BINARY_DIR}/packaging/changelog)
 file(WRITE ${debian_changelog} "${RELEASE_DEBIAN_LOG}")
 execute_process(COMMAND gzip -9 -n -f ${debian_changelog} COMMAND_ERROR_IS_FATAL ANY)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${debian_changelog}.gz
+# Its upstream contact only where the build sets a contact address.
+if(THERMAL_QUIZ_CONTACT)
+    set(COPYRIGHT_CONTACT "Upstream-Contact: ${THERMAL_QUIZ_NAME} <${THERMAL_QUIZ_CONTACT}>\n")
+else()
+    set(COPYRIGHT_CONTACT "")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright
+               @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${debian_changelog}.gz
         DESTINATION ${doc_dir} COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides

@@ -19,7 +19,7 @@ constexpr Color kGreen = MarkColorCorrect;
 constexpr Color kWhite = 0xFFFFFF;
 
 // The credit line: the program's name and where to write to its authors.
-constexpr const char *kCredit = "«Тепловые явления»      thermal-quiz@example.org";
+constexpr const char *kCredit = product::kCreditLine;
 
 constexpr Rect mark(int number) { return {40 + 72 * (number - 1), 480, 73, 25}; }
 

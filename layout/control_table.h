@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/controls.h"
+#include "controls/product.h"
 
 #include <span>
 
@@ -65,7 +66,7 @@ std::span<const Control> focusOrder();
 // they are read with.
 std::span<const Control> readingOrder();
 
-inline constexpr const char *kWindowTitle = "Тепловые явления";
+inline constexpr const char *kWindowTitle = product::kName;
 inline constexpr Color kFormBackColor = 0x400000;
 inline constexpr Size kClientSize{800, 539};
 // QUIZ_PICTURE_SIZE is the build's: it also scales the pictures to it.

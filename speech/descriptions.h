@@ -19,8 +19,16 @@ std::string progressMarkText(int number, Color backColor);
 std::string pictureName(int number);
 std::string_view pictureDescription(int number);
 
-// An answer option reads as its letter and answer text: "A: диффузией";
-// with no answer shown, as its letter alone.
+// An answer text as it must be heard: a unit sign after a number is said as
+// its word, in the form the number takes ("2500 Дж": "2500 джоулей",
+// "температура 270 К": "температура 270 кельвинов", "22 %": "22 процента",
+// "4,2 Дж": "4,2 джоуля"). A speech engine reads a lone "К" as the
+// preposition and "Дж" letter by letter. The shown text itself stays as it is.
+std::string spokenAnswer(std::string_view shown);
+
+// An answer option reads as its letter and its answer as heard:
+// "A: диффузией", "B: 2500 джоулей"; with no answer shown, as its letter
+// alone.
 std::string answerOptionName(char letter, std::string_view answer);
 
 } // namespace quiz::speech

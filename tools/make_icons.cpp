@@ -13,8 +13,6 @@
 
 namespace {
 
-const char *const kName = "org.example.ThermalQuiz";
-
 bool writeSvg(const QImage &icon, const QString &path)
 {
     QFile file(path);
@@ -41,8 +39,8 @@ bool writeSvg(const QImage &icon, const QString &path)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_icons WINDOW_ICON.ico OUTPUT_DIR\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_icons WINDOW_ICON.ico OUTPUT_DIR APPLICATION_ID\n");
         return 2;
     }
     const QImage icon =
@@ -52,6 +50,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QDir out(QString::fromLocal8Bit(argv[2]));
+    // The icon is named by the application id, as the desktop entry asks for it.
+    const QString name = QString::fromLocal8Bit(argv[3]);
     // Whole multiples of the pixel grid first; the smaller sizes are taken
     // smoothly from the largest.
     const QImage largest = icon.scaled(256, 256, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -62,13 +62,13 @@ int main(int argc, char *argv[])
             size % icon.width() == 0
                 ? icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                 : largest.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (!scaled.save(out.filePath(dir + '/' + kName + ".png"))) {
+        if (!scaled.save(out.filePath(dir + '/' + name + ".png"))) {
             std::fprintf(stderr, "make_icons: cannot write %dx%d\n", size, size);
             return 1;
         }
     }
     out.mkpath(QStringLiteral("hicolor/scalable/apps"));
-    return writeSvg(icon, out.filePath(QStringLiteral("hicolor/scalable/apps/") + kName + ".svg"))
+    return writeSvg(icon, out.filePath(QStringLiteral("hicolor/scalable/apps/") + name + ".svg"))
                ? 0
                : 1;
 }

@@ -7,7 +7,10 @@
 # pictures/pictures.txt lists the pictures with their pixel sizes; tests/pictures/picture_sources_test
 # reads the same list and calls this script as
 #   render-pictures.sh --png DIR   (only the PNG renders, into DIR; installs nothing)
-# to check that every committed JPEG is the render of its source.
+# to check that every committed JPEG is the render of its source, and the build calls it as
+#   render-pictures.sh --one SOURCE.svg WIDTH HEIGHT OUTPUT.jpg
+# to draw one picture from a source of its own making (the title picture with the contact
+# address a build sets), as the committed pictures are drawn.
 # Every picture is shown stretched into a square box, so every source is drawn in a square
 # design space (a square viewBox, preserveAspectRatio="none"): it is rendered square, at the
 # larger of the picture's two sizes, and then scaled to the picture's own pixel size, so that
@@ -25,15 +28,19 @@ here="$(cd "$tools/../pictures" && pwd)"
 art="$here/art"
 quality=80
 
+usage="usage: render-pictures.sh [--png DIR | --one SOURCE.svg WIDTH HEIGHT OUTPUT.jpg]"
 png_only=""
+one=()
 if [ "${1:-}" = "--png" ]; then
-    png_only="${2:?usage: render-pictures.sh [--png DIR]}"
+    png_only="${2:?$usage}"
+elif [ "${1:-}" = "--one" ]; then
+    one=("${2:?$usage}" "${3:?$usage}" "${4:?$usage}" "${5:?$usage}")
 fi
 
-# Renders art/$1.svg at $2 x $3 pixels into the PNG file $4: square first, then scaled.
+# Renders the source $1 at $2 x $3 pixels into the PNG file $4: square first, then scaled.
 render_png() {
     local side=$(($2 > $3 ? $2 : $3))
-    rsvg-convert --width "$side" --height "$side" --format png --output "$4.square.png" "$art/$1.svg"
+    rsvg-convert --width "$side" --height "$side" --format png --output "$4.square.png" "$1"
     "$convert" "$4.square.png" -filter Lanczos -resize "$2x$3!" "png:$4"
     rm -f "$4.square.png"
 }
@@ -76,8 +83,27 @@ if [ -n "$png_only" ]; then
     # Two at a time: the renders take most of the time.
     export -f render_png
     export art png_only convert
-    # shellcheck disable=SC2016  # $0 to $2 and $png_only are the inner shell's
-    listed_pictures | xargs -P 2 -L 1 bash -c 'render_png "$0" "$1" "$2" "$png_only/$0.png"'
+    # shellcheck disable=SC2016  # $0 to $2, $art and $png_only are the inner shell's
+    listed_pictures | xargs -P 2 -L 1 bash -c 'render_png "$art/$0.svg" "$1" "$2" "$png_only/$0.png"'
+    exit 0
+fi
+
+# A JPEG as the committed pictures are: $1 the PNG, $2 the JPEG, $3 x $4 its size.
+write_jpeg() {
+    "$convert" "$1" -background white -alpha remove -alpha off \
+        -colorspace sRGB -type TrueColor -strip \
+        -interlace none -sampling-factor 2x2 -quality "$quality" \
+        -units PixelsPerInch -density 96 "jpg:$2"
+    local got
+    got="$("$identify" -format '%w %h' "$2")"
+    [ "$got" = "$3 $4" ] || { echo "error: $2 came out $got, expected $3 $4" >&2; return 1; }
+}
+
+if [ "${#one[@]}" -gt 0 ]; then
+    check_tools art
+    render_png "${one[0]}" "${one[1]}" "${one[2]}" "${one[3]}.png"
+    write_jpeg "${one[3]}.png" "${one[3]}" "${one[1]}" "${one[2]}"
+    rm -f "${one[3]}.png"
     exit 0
 fi
 
@@ -102,13 +128,8 @@ rendered=0
 while read -r name w h; do
     png="$tmp/$name.png"
     jpg="$tmp/$name.jpg"
-    render_png "$name" "$w" "$h" "$png"
-    "$convert" "$png" -background white -alpha remove -alpha off \
-        -colorspace sRGB -type TrueColor -strip \
-        -interlace none -sampling-factor 2x2 -quality "$quality" \
-        -units PixelsPerInch -density 96 "jpg:$jpg"
-    got="$("$identify" -format '%w %h' "$jpg")"
-    [ "$got" = "$w $h" ] || { echo "error: $name.jpg came out $got, expected $w $h" >&2; exit 1; }
+    render_png "$art/$name.svg" "$w" "$h" "$png"
+    write_jpeg "$png" "$jpg" "$w" "$h" || exit 1
     install_if_changed "$jpg" "$here/$name.jpg"
     rendered=$((rendered + 1))
 done < <(listed_pictures)

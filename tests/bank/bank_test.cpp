@@ -4,6 +4,7 @@
 #include "tests/support/requirements.h"
 #include "tests/support/table_controls.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -47,6 +48,7 @@ private slots:
     void textsFollowTheWritingRules();
     void recurringTextsAreStoredOnce();
     void showQuestionReplacesTextsAndKeepsTheSelection();
+    void teachersKeyIsTheTable();
 };
 
 void BankTest::answerKey_data()
@@ -196,6 +198,41 @@ void BankTest::showQuestionReplacesTextsAndKeepsTheSelection()
     QVERIFY(window.value(Control::Option5));
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(window.at(progressMark(k)).backColor, ControlFaceColor);
+}
+
+// The teachers' key (docs/ru/teacher-key.md, which nothing installs) gives
+// every question of the table, word for word, with its right letter and the
+// answer that letter shows: a key that had drifted from the table would have
+// teachers mark right answers wrong.
+void BankTest::teachersKeyIsTheTable()
+{
+    QFile file(QStringLiteral(TEACHER_KEY));
+    QVERIFY2(file.open(QIODevice::ReadOnly), TEACHER_KEY);
+    const QString key = QString::fromUtf8(file.readAll());
+    static const QRegularExpression kLevel(QStringLiteral("^## Уровень «(.+)»$"));
+    static const QRegularExpression kRow(
+        QStringLiteral("^\\| (\\d+) \\| (.+) \\| ([ABCD]): (.+) \\| .* \\|$"));
+    const QStringList levels{"простой", "средний", "сложный"};
+    int level = 0;
+    int rows = 0;
+    for (const QString &line : key.split(QLatin1Char('\n'))) {
+        if (const auto heading = kLevel.match(line); heading.hasMatch()) {
+            level = int(levels.indexOf(heading.captured(1))) + 1;
+            QVERIFY2(level > 0, qPrintable(line));
+            continue;
+        }
+        const auto row = kRow.match(line);
+        if (!row.hasMatch())
+            continue;
+        const QuestionRecord *question = FindQuestion(level, row.captured(1).toInt());
+        QVERIFY2(question, qPrintable(line));
+        ++rows;
+        QCOMPARE(row.captured(2), text(question->QuestionText));
+        const auto correct = static_cast<int>(question->Correct);
+        QCOMPARE(row.captured(3), QString(QChar('A' + correct)));
+        QCOMPARE(row.captured(4), text(question->AnswerTexts[size_t(correct)]));
+    }
+    QCOMPARE(rows, kLevels * kQuestionsPerLevel);
 }
 
 QTEST_APPLESS_MAIN(BankTest)

@@ -5,7 +5,7 @@
 # distribution would: contents alike, licences and notices aboard, one version
 # throughout, binary stripped and hardened, lintian and rpmlint clean; then
 # starts the program unpacked from the .deb.
-#   package_test.sh BUILD_DIR
+#   package_test.sh BUILD_DIR APPLICATION_ID NAME
 set -euo pipefail
 # The test's own locale, whatever the machine's: man-db's lexgrog reads the
 # Russian manual page in the locale's encoding, which without one (a fresh
@@ -16,7 +16,8 @@ build="$(cd "$1" && pwd)"
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-id=org.example.ThermalQuiz
+id="$2"
+name="$3"
 doc=usr/share/doc/thermal-quiz
 # What every install and both packages hold.
 expected=(
@@ -50,7 +51,7 @@ done
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" >/dev/null \
     || fail "appstreamcli rejects the metainfo"
-grep -qx "Name=Тепловые явления" "$work/root/usr/share/applications/$id.desktop" || fail "desktop entry name"
+grep -qx "Name=$name" "$work/root/usr/share/applications/$id.desktop" || fail "desktop entry name"
 grep -qx "Categories=Education;Physics;" "$work/root/usr/share/applications/$id.desktop" || fail "desktop entry category"
 grep -q '<content_rating type="oars-1.1">' "$work/root/usr/share/metainfo/$id.metainfo.xml" \
     || fail "the metainfo has no OARS content rating"

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <array>
 #include <memory>
 
 using namespace quiz::test;
@@ -27,18 +28,49 @@ QString accessible(QWidget *widget, QAccessible::Text what)
     return face ? face->text(what) : QString();
 }
 
-// Numbers as written, "17,2" and "−50" alike; a dash between two numbers is a
-// range ("0-7"), not a minus. A description writes a negative number as it is
-// said ("минус 50"), since a speech engine reads neither sign as a minus.
+// The number words a description writes where digits would be misread: a
+// speech engine says "от 0 до 7" as "от ноль до семь", so a range is written
+// "от нуля до семи". Each small number in the forms it takes after "от" and
+// "до" and alone; their index is the number.
+constexpr std::array<std::array<const char *, 3>, 11> kNumberWords{{
+    {"ноль", "нуля", "нуль"},
+    {"один", "одного", "одна"},
+    {"два", "двух", "две"},
+    {"три", "трёх", "трех"},
+    {"четыре", "четырёх", "четырех"},
+    {"пять", "пяти", "пяти"},
+    {"шесть", "шести", "шести"},
+    {"семь", "семи", "семи"},
+    {"восемь", "восьми", "восьми"},
+    {"девять", "девяти", "девяти"},
+    {"десять", "десяти", "десяти"},
+}};
+
+// Numbers as written, "17,2" and "−50" alike, or as words ("нуля"); a dash
+// between two numbers is a range ("0-7"), not a minus. A description writes
+// a negative number as it is said ("минус 50"), since a speech engine reads
+// neither sign as a minus.
 QStringList numbersWritten(const QString &text)
 {
     static const QRegularExpression kNumber(
-        QStringLiteral("(?:(?<![\\w])[−-]|(?<![\\w])минус\\s+)?\\d+(?:,\\d+)?"));
+        QStringLiteral("(?:(?<![\\w])[−-]|(?<![\\w])минус\\s+)?\\d+(?:,\\d+)?|\\p{L}+"),
+        QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression kSpokenMinus(QStringLiteral("^минус\\s+"));
     QStringList found;
     for (auto it = kNumber.globalMatch(text); it.hasNext();) {
-        found << it.next()
-                     .captured()
+        const QString match = it.next().captured();
+        if (!match.back().isDigit()) {
+            for (size_t n = 0; n < kNumberWords.size(); ++n) {
+                for (const char *word : kNumberWords[n]) {
+                    if (match.compare(QString::fromUtf8(word), Qt::CaseInsensitive) == 0) {
+                        found << QString::number(n);
+                        break;
+                    }
+                }
+            }
+            continue;
+        }
+        found << QString(match)
                      .replace(QChar(0x2212), QLatin1Char('-'))
                      .replace(kSpokenMinus, QStringLiteral("-"));
     }

@@ -36,7 +36,7 @@ private slots:
     void dataTexts_data();
     void dataTexts();
     void bodyWithTheSmallerHeatCapacityWarmsFaster();
-    void steelBallOfEqualMassIsTheSmaller();
+    void ballsOfEqualMassAreAlmostAlike();
     void boilingIsTheHigherLevelPartOfTheCurve();
     void tractorEfficiencyIsWorkOverFuelHeat();
 };
@@ -53,6 +53,8 @@ void QuestionPicturesLevel2Test::dataTexts_data()
                                  << "сталь";
     QTest::newRow("steel: heat capacity") << 5 << "steel-c"
                                           << "c = 500 Дж/(кг·°C)";
+    QTest::newRow("balls: equal mass") << 5 << "equal-mass"
+                                       << "m₁ = m₂";
     QTest::newRow("curve: temperature axis") << 6 << "axis-temperature"
                                              << "t (°C)";
     QTest::newRow("curve: time axis") << 6 << "axis-time"
@@ -102,10 +104,13 @@ void QuestionPicturesLevel2Test::bodyWithTheSmallerHeatCapacityWarmsFaster()
              correctLetter(record));
 }
 
-void QuestionPicturesLevel2Test::steelBallOfEqualMassIsTheSmaller()
+void QuestionPicturesLevel2Test::ballsOfEqualMassAreAlmostAlike()
 {
-    // The question says the balls have equal mass; steel is the denser metal, so a
-    // steel ball drawn as large as the cast-iron one would contradict it.
+    // The question says the balls have equal mass, and the picture writes it
+    // (dataTexts). Steel (about 7,8 g/cm³) is a little denser than cast iron
+    // (about 7,1 g/cm³), so at equal mass its ball is about 3 % smaller
+    // across: drawn larger it would contradict the question, drawn clearly
+    // smaller its size would point at the answer.
     const SvgSource source = pictureSource(question(5));
     QVERIFY2(source.isValid(), qPrintable(source.errorString()));
     const std::optional<SvgElement> iron = source.byId(QStringLiteral("iron-ball"));
@@ -115,8 +120,7 @@ void QuestionPicturesLevel2Test::steelBallOfEqualMassIsTheSmaller()
     const double ironRadius = iron->number(QStringLiteral("r"));
     const double steelRadius = steel->number(QStringLiteral("r"));
     QVERIFY2(ironRadius > 0 && steelRadius > 0, "the balls must be circles with a radius");
-    // Smaller by enough to be seen at the size the window shows it.
-    QVERIFY2(steelRadius <= 0.92 * ironRadius,
+    QVERIFY2(steelRadius < ironRadius && steelRadius >= 0.95 * ironRadius,
              qPrintable(QStringLiteral("steel ball radius %1, cast-iron ball radius %2")
                             .arg(steelRadius)
                             .arg(ironRadius)));

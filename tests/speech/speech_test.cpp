@@ -13,6 +13,7 @@
 #include "tests/support/spoken_runs.h"
 #include "tests/support/table_controls.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <initializer_list>
@@ -207,6 +208,9 @@ private slots:
     void reportOfAWholeRun();
     void focusAfterClick_data();
     void focusAfterClick();
+    void answerHeard_data();
+    void answerHeard();
+    void noAnswerIsHeardWithAUnitSign();
 };
 
 void SpeechTest::spokenRuns_data()
@@ -395,6 +399,69 @@ void SpeechTest::focusAfterClick()
         window.tracked.snapshot(),
         focused < 0 ? std::nullopt : std::optional(static_cast<Control>(focused)));
     QCOMPARE(target ? int(*target) : -1, expected);
+}
+
+// An answer's unit spoken in the form its number asks for; the shown text
+// is left as it is.
+void SpeechTest::answerHeard_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("heard");
+    const auto row = [](const char *name, const char *shown, const char *heard) {
+        QTest::newRow(name) << QString::fromUtf8(shown) << QString::fromUtf8(heard);
+    };
+    row("after 1", "1 Дж", "1 джоуль");
+    row("after 21", "21 К", "21 кельвин");
+    row("after 2", "2 Дж", "2 джоуля");
+    row("after 4", "4 кДж", "4 килоджоуля");
+    row("after 22", "22 %", "22 процента");
+    row("after 5", "5 кДж", "5 килоджоулей");
+    row("after 0", "0 °C", "0 градусов Цельсия");
+    row("after 10", "10 МДж", "10 мегаджоулей");
+    row("after 11", "11 Дж", "11 джоулей");
+    row("after 12", "12 %", "12 процентов");
+    row("after 114", "114 К", "114 кельвинов");
+    row("after 2500", "2500 Дж", "2500 джоулей");
+    row("after a fraction", "4,2 Дж", "4,2 джоуля");
+    row("after a fraction ending in 1", "17,1 МДж", "17,1 мегаджоуля");
+    row("within words", "температура 270 К", "температура 270 кельвинов");
+    row("two in one text", "5 Дж или 21 Дж", "5 джоулей или 21 джоуль");
+    row("a word that starts like a sign", "4 КПД", "4 КПД");
+    row("a sign with no number", "К вопросу", "К вопросу");
+    row("a number with no unit", "1 и 2", "1 и 2");
+    row("no number", "тепловым движением", "тепловым движением");
+}
+
+void SpeechTest::answerHeard()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, heard);
+    QCOMPARE(QString::fromStdString(speech::spokenAnswer(shown.toStdString())), heard);
+    QCOMPARE(QString::fromStdString(speech::answerOptionName('B', shown.toStdString())),
+             QStringLiteral("B: ") + heard);
+}
+
+// Every answer of the question table is heard without a unit sign, which a
+// speech engine would spell out or read as a preposition ("К"); the signs
+// are listed here apart from the program's own list, so that an answer with
+// a sign it lacks is caught.
+void SpeechTest::noAnswerIsHeardWithAUnitSign()
+{
+    static const QRegularExpression kUnitSign(
+        QStringLiteral("\\d\\s*(?:кДж|МДж|Дж|кг|кПа|Па|кВт|Вт|ккал|кал|К|°|ч|л|м|%)(?!\\p{L})"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    for (int level = 1; level <= kLevels; ++level) {
+        for (int number = 1; number <= kQuestionsPerLevel; ++number) {
+            for (std::string_view answer : FindQuestion(level, number)->AnswerTexts) {
+                const QString heard = QString::fromStdString(speech::spokenAnswer(answer));
+                QVERIFY2(!kUnitSign.match(heard).hasMatch(),
+                         qPrintable(QStringLiteral("level %1, question %2: «%3» is heard")
+                                        .arg(level)
+                                        .arg(number)
+                                        .arg(heard)));
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(SpeechTest)

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, as JSON, what the screen reader test expects to hear, taken from
 // the program's own tables: every picture's name and description, the answer
-// key, the question texts, the mark every number of right answers earns and the progress marks'
-// words. The test then checks what is spoken against the program, not
+// key, the question texts, the mark every number of right answers earns, the progress marks'
+// words and the credit line. The test then checks what is spoken against the program, not
 // against a copy of its texts.
 #include "bank/question_bank.h"
 #include "engine/grading.h"
+#include "layout/control_table.h"
 #include "speech/descriptions.h"
 
 #include "tests/support/table_controls.h"
@@ -69,11 +70,13 @@ int main(int argc, char *argv[])
             {"wrong", QString::fromStdString(speech::progressMarkText(k, MarkColorWrong))},
             {"pending", QString::fromStdString(speech::progressMarkText(k, ControlFaceColor))}};
 
-    const QJsonObject facts{{"pictures", pictures},
-                            {"key", key},
-                            {"grades", grades},
-                            {"marks", marks},
-                            {"questions", questions}};
+    const QJsonObject facts{
+        {"pictures", pictures},
+        {"key", key},
+        {"grades", grades},
+        {"marks", marks},
+        {"questions", questions},
+        {"credit", QString::fromUtf8(layout::placeOf(Control::Label16).caption)}};
     const QByteArray json = QJsonDocument(facts).toJson(QJsonDocument::Compact);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     return 0;

@@ -46,8 +46,7 @@ WindowModel::WindowModel(QuestionTexts texts) : texts_(std::move(texts))
     for (int n = 5; n <= 39; ++n)
         add(name("Image", n), Kind::Image, "Form1", pictureBox, {}, kWindow);
     add("Label6", Kind::Label, "Form1", {40, 480, 73, 25}, "1", kFace);
-    add("Label16", Kind::Label, "Form1", {216, 520, 329, 25},
-        "«Тепловые явления»      thermal-quiz@example.org", kWindow);
+    add("Label16", Kind::Label, "Form1", {216, 520, 329, 25}, creditLine(), kWindow);
     add("Frame1", Kind::Frame, "Form1", {16, 0, 297, 65}, "выбор уровня сложности", kWindow);
     add("Frame2", Kind::Frame, "Form1", {328, 0, 457, 121}, "вопрос", kWindow);
     add("Frame3", Kind::Frame, "Form1", {328, 128, 457, 337}, "варианты ответов", kWindow);

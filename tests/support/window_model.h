@@ -7,6 +7,8 @@
 // against the same model.
 #pragma once
 
+#include "controls/product.h"
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -15,6 +17,16 @@
 #include <vector>
 
 namespace model {
+
+// The credit line: the product's name as the build states it, and after a
+// run of blanks its contact address, where the build sets one.
+inline std::string creditLine()
+{
+    std::string line = std::string("«") + quiz::product::kName + "»";
+    if (quiz::product::kHasContact)
+        line.append("      ").append(quiz::product::kContact);
+    return line;
+}
 
 struct Point {
     int x = 0;

@@ -161,12 +161,26 @@ void AccessibilityTest::answerOptionsReadTheirAnswer()
         QCOMPARE(accessible(widget(QString("Option%1").arg(4 + letter)), QAccessible::Name),
                  QString(QChar('A' + letter)) + ": " + answer);
     }
+    // Question 8 answers in kilojoules: the window shows the sign, a screen
+    // reader hears the word.
+    for (int question = 2; question <= 8; ++question)
+        click("Command2");
+    const QStringList shown{"5 кДж", "9 кДж", "13 кДж", "17 кДж"};
+    const QStringList heard{"A: 5 килоджоулей", "B: 9 килоджоулей", "C: 13 килоджоулей",
+                            "D: 17 килоджоулей"};
+    for (int letter = 0; letter < 4; ++letter) {
+        QCOMPARE(qobject_cast<QLabel *>(widget(QString("Label%1").arg(2 + letter)))->text(),
+                 shown[letter]);
+        QCOMPARE(accessible(widget(QString("Option%1").arg(4 + letter)), QAccessible::Name),
+                 heard[letter]);
+    }
 }
 
 void AccessibilityTest::picturesDescribeTheirData_data()
 {
     QTest::addColumn<QStringList>("mentions");
-    QTest::newRow("Image2") << QStringList{"Простой уровень", "три балла", "от 8 до 10 — оценка 3"};
+    QTest::newRow("Image2") << QStringList{"Простой уровень", "три балла",
+                                           "от восьми до десяти — оценка 3"};
     QTest::newRow("Image4") << QStringList{"пять баллов", "9 или 10 — оценка 5"};
     // Units and signs as they are said, since a speech engine reads the written ones wrongly.
     QTest::newRow("Image9") << QStringList{"500 джоулей на килограмм-градус Цельсия",
@@ -177,14 +191,14 @@ void AccessibilityTest::picturesDescribeTheirData_data()
                                             "Т2 = 20 кельвинов"};
     QTest::newRow("Image19") << QStringList{"чугуна — 540 джоулей на килограмм-градус Цельсия",
                                             "стали — 500 джоулей на килограмм-градус Цельсия",
-                                            "равной массы"};
+                                            "m₁ = m₂: массы шаров равны"};
     QTest::newRow("Image20") << QStringList{"деления: минус 50, 0, 50, 100", "Участок AB",
                                             "Участок BC", "Участок CD",
                                             "Участок DE: температура не меняется, 100 градусов"};
     QTest::newRow("Image24") << QStringList{"17,2 мегаджоуля", "2 килограмма",
                                             "43 мегаджоуля на килограмм"};
     QTest::newRow("Image26") << QStringList{"стакан 1 — 100 градусов Цельсия",
-                                            "стакан 2 — 373 по шкале Кельвина",
+                                            "стакан 2 — 373 кельвина",
                                             "стакан 3 — 212 градусов Фаренгейта"};
     QTest::newRow("Image29") << QStringList{"0,5 килокалории", "2100 джоулей"};
     QTest::newRow("Image30") << QStringList{"точки 1 до точки 2", "в точке 3", "до точки 4"};

@@ -2,10 +2,12 @@
 // End-to-end tests: the real window in the offscreen platform, clicked by
 // mouse on its named controls, read as a student sees it.
 #include "bank/question_bank.h"
+#include "controls/product.h"
 #include "layout/control_table.h"
 #include "tests/support/requirements.h"
 #include "tests/support/run_rows.h"
 #include "tests/support/window_controls.h"
+#include "tests/support/window_model.h"
 #include "ui/appearance.h"
 #include "ui/colors.h"
 #include "ui/form1.h"
@@ -125,7 +127,7 @@ QStringList WindowTest::clickable() const
 void WindowTest::windowOpensAtItsSize()
 {
     QCOMPARE(form_->objectName(), QString("Form1"));
-    QCOMPARE(form_->windowTitle(), QString("Тепловые явления"));
+    QCOMPARE(form_->windowTitle(), QString::fromUtf8(quiz::product::kName));
     QCOMPARE(form_->size(), QSize(800, 539));
     QVERIFY(!form_->windowIcon().isNull());
     QCOMPARE(form_->palette().color(QPalette::Window), rgb(0x400000));
@@ -258,7 +260,7 @@ void WindowTest::looks_data()
     const char *const marks[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     for (int k = 1; k <= 10; ++k)
         row(qPrintable(QString("Label%1").arg(5 + k)), marks[k - 1], 12, face, white);
-    row("Label16", "«Тепловые явления»      thermal-quiz@example.org", 0, window, kHighlight);
+    row("Label16", model::creditLine().c_str(), 0, window, kHighlight);
 }
 
 void WindowTest::looks()
@@ -379,7 +381,10 @@ void WindowTest::startShowsOnlyOk()
 void WindowTest::creditLineIsWhole()
 {
     auto *credit = qobject_cast<QLabel *>(widget("Label16"));
-    QVERIFY(credit->text().contains(QLatin1String("@example.org")));
+    // An address only where the build sets one: none by default.
+    QCOMPARE(credit->text().contains(QLatin1Char('@')), quiz::product::kHasContact);
+    if (quiz::product::kHasContact)
+        QVERIFY(credit->text().endsWith(QString::fromUtf8(quiz::product::kContact)));
     QCOMPARE(credit->frameShape(), QFrame::NoFrame);
     QCOMPARE(credit->font().weight(), QFont::Normal);
     QCOMPARE(credit->palette().color(QPalette::WindowText),

@@ -31,14 +31,21 @@ bool answeredWrongly(int number)
     return false;
 }
 
+// A wrong answer to question `number`: the letter after the right one.
+quiz::Control wrongAnswerFor(int number)
+{
+    const quiz::bank::QuestionRecord *question = quiz::bank::FindQuestion(kLevel, number);
+    const int letter = (static_cast<int>(question->Correct) + 1) % 4;
+    return quiz::answerOption(static_cast<quiz::AnswerLetter>(letter));
+}
+
 // The option a student selects for question `number` of the run.
 quiz::Control answerFor(int number)
 {
-    const quiz::bank::QuestionRecord *question = quiz::bank::FindQuestion(kLevel, number);
-    auto letter = static_cast<int>(question->Correct);
     if (answeredWrongly(number))
-        letter = (letter + 1) % 4;
-    return quiz::answerOption(static_cast<quiz::AnswerLetter>(letter));
+        return wrongAnswerFor(number);
+    const quiz::bank::QuestionRecord *question = quiz::bank::FindQuestion(kLevel, number);
+    return quiz::answerOption(question->Correct);
 }
 
 class Screenshots {
@@ -56,11 +63,13 @@ public:
         ok = ok && click(quiz::option(kLevel));    // «средний»
         ok = ok && save("02-level");
         ok = ok && click(quiz::Control::Command2); // «начать»
-        // Three questions answered, the fourth with its answer selected.
+        // Three questions answered, the fourth with a wrong answer selected:
+        // the guide's picture must not give a question's key away. The
+        // student then thinks again and enters the right one.
         for (int number = 1; ok && number <= 3; ++number)
             ok = click(answerFor(number)) && click(quiz::Control::Command2); // «ввод»
-        ok = ok && click(answerFor(4)) && save("03-question");
-        ok = ok && click(quiz::Control::Command2);
+        ok = ok && click(wrongAnswerFor(4)) && save("03-question");
+        ok = ok && click(answerFor(4)) && click(quiz::Control::Command2);
         for (int number = 5; ok && number <= 10; ++number)
             ok = click(answerFor(number)) && click(quiz::Control::Command2);
         ok = ok && save("04-end");

@@ -257,8 +257,7 @@ def move_focus(keys, title, taken, what):
 def flat_review():
     """Reads the whole window line by line with Orca's flat review, from the
     top line to the credit line at the bottom; returns the lines heard."""
-    bottom = next(o.name for o in descendants(window()) if o.getRole() == pyatspi.ROLE_LABEL
-                  and "@" in o.name)
+    bottom = facts["credit"]
     step = Step("flat review")
     subprocess.run(["xdotool", "key", "KP_Subtract"], check=True)
     step.wait_to_hear("Entering flat review")
