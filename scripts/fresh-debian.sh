@@ -47,7 +47,7 @@ inside_root() {
     ./scripts/test.sh tools linux
     step "scripts/web.sh chromium"
     ./scripts/web.sh chromium
-    step "passed"
+    step "all three passed in the root"
 }
 
 if [ "${1:-}" = --inside-root ]; then

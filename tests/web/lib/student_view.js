@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a student sees on the page at this moment, read in one go: which
-// buttons and options can be used, the marks' colours, the pictures shown and
+// buttons and options can be used, the marks' colours and signs, the pictures shown and
 // the one on top, the question and answer texts, and what a screen reader
 // was last told.
 'use strict';
@@ -42,10 +42,16 @@ async function readInPage() {
         const condition = state(byId(`Option${n}`), input);
         view.options[`Option${n}`] = input.checked ? `${condition}, selected` : condition;
     }
+    view.markSigns = [];
     for (let k = 1; k <= 10; k++) {
         const mark = byId(`Label${5 + k}`);
         view.marks.push(shown(mark) ? getComputedStyle(mark).backgroundColor : 'hidden');
+        // The sign drawn after the mark's number: the one it carries, where
+        // the style draws one at all (engines tell the content itself apart).
+        const after = getComputedStyle(mark, '::after').content;
+        view.markSigns.push(after === 'none' || after === 'normal' ? '' : mark.dataset.sign ?? '');
     }
+    view.arrangement = byId('Form1').dataset.arrangement;
     for (let n = 1; n <= 39; n++) {
         if (shown(byId(`Image${n}`))) view.pictures.push(`Image${n}`);
     }

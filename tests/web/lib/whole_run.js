@@ -11,6 +11,18 @@ const { WindowModel, comparable } = require('./model');
 
 const kLetterOption = { A: 'Option4', B: 'Option5', C: 'Option6', D: 'Option7' };
 const kVerdictColour = { '+': 'green', x: 'dark red' };
+// On a small screen a judged mark shows its verdict as a sign too, the same
+// as its colour says; in the window, the colour alone.
+const kSmallScreenSign = { green: '✓', 'dark red': '✗' };
+
+function checkMarkSigns(view, step) {
+    view.marks.forEach((colour, k) => {
+        if (colour === 'hidden') return;
+        const expected = view.arrangement === 'small-screen' ? kSmallScreenSign[colour] ?? '' : '';
+        assert.equal(view.markSigns[k], expected,
+            `${step}: mark ${k + 1}, ${colour}, in the ${view.arrangement} arrangement, shows the sign`);
+    });
+}
 
 // One page, any number of runs in a row on it, as a student plays again and
 // again: the model carries the selections over from one run to the next.
@@ -39,6 +51,7 @@ class RunSession {
         const view = await readStudentView(this.page, this.data);
         assert.deepEqual(comparable(view), this.model.expected(),
             `${this.input.name}, ${step}: the page shows other than it must`);
+        checkMarkSigns(view, `${this.input.name}, ${step}`);
         if (this.afterStep) await this.afterStep(view, step);
         return view;
     }
