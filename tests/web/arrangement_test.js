@@ -69,10 +69,11 @@ test('on a 1366 × 768 laptop the zoom enlarges every text: twice at 200 %, four
 });
 
 // What must survive a change of screen: the view of the run, the selected
-// answer and the control with the focus.
+// answer and the control with the focus. The marks' signs belong to the
+// arrangement (the whole runs check them in each).
 async function runState(page) {
     const view = await readStudentView(page);
-    const { atPictureCentre, ...rest } = view;
+    const { atPictureCentre, markSigns, ...rest } = view;
     return { ...rest, arrangement: await page.evaluate(() => document.getElementById('Form1').dataset.arrangement),
         atPictureCentreIsTop: atPictureCentre === view.top };
 }
