@@ -96,11 +96,17 @@ int pictureColumns(Size viewport)
     return pictureBesideAnswers(viewport) ? kWidePictureColumns : kFormColumns;
 }
 
+int formGridWidth(Size viewport) { return viewport.width - 2 * kGap; }
+
+double formColumnsWidth(int gridWidth, int span)
+{
+    return static_cast<double>(gridWidth - (kFormColumns - 1) * kGap) * span / kFormColumns +
+           (span - 1) * kGap;
+}
+
 int pictureSide(Size viewport, int gridWidth, int heightOfRest)
 {
-    const int span = pictureColumns(viewport);
-    const int columnWidth =
-        (gridWidth - (kFormColumns - 1) * kGap) * span / kFormColumns + (span - 1) * kGap;
+    const int columnWidth = static_cast<int>(formColumnsWidth(gridWidth, pictureColumns(viewport)));
     const int smallest = std::min(kMinPictureSide, columnWidth);
     return std::clamp(viewport.height - heightOfRest, smallest, std::max(smallest, columnWidth));
 }

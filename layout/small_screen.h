@@ -63,6 +63,12 @@ std::span<const Grid> smallScreenGrids(Size viewport);
 // holds the answers where they stand beside it.
 int pictureColumns(Size viewport);
 
+// Form1's grid is the viewport's width less a gap on either side; its
+// columns are equal, with a gap between neighbours. The width of `span` of
+// them, so that what a cell holds can be sized before any shell draws it.
+int formGridWidth(Size viewport);
+double formColumnsWidth(int gridWidth, int span);
+
 // The side of the square picture box: as large as the height left over by
 // what must be seen with it (`heightOfRest`: the question, the answers and
 // the buttons with the space between them) allows, within the columns it

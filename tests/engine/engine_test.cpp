@@ -105,27 +105,6 @@ void EngineTest::wholeRun_data()
     // picture 2 stays beneath the one on top.
     QTest::addColumn<QList<int>>("gradePictures");
 
-    QTest::newRow("level 1, all right: mark 3")
-        << 1 << kKey[0] << marks("++++++++++") << 10 << QList<int>{35, 36};
-    QTest::newRow("level 1, holding D: mark 2")
-        << 1 << "DDDDDDDDDD" << marks("x+x+x+xxxx") << 3 << QList<int>{35};
-    QTest::newRow("level 1, nothing selected: mark 2")
-        << 1 << "----------" << marks("xxxxxxxxxx") << 0 << QList<int>{35};
-    QTest::newRow("level 1, 8 right: mark 3")
-        << 1 << "ADCDBDACAB" << marks("++++++++xx") << 8 << QList<int>{35, 36};
-    QTest::newRow("level 2, all right: mark 4")
-        << 2 << kKey[1] << marks("++++++++++") << 10 << QList<int>{35, 37};
-    QTest::newRow("level 2, 7 right: mark 3")
-        << 2 << "BACDBDAAAA" << marks("+++++++xxx") << 7 << QList<int>{35, 36};
-    QTest::newRow("level 2, holding B: mark 2")
-        << 2 << "BBBBBBBBBB" << marks("+xxx+xxx+x") << 3 << QList<int>{35};
-    QTest::newRow("level 3, all right: mark 5")
-        << 3 << kKey[2] << marks("++++++++++") << 10 << QList<int>{35, 38};
-    QTest::newRow("level 3, 8 right: mark 4")
-        << 3 << "CBDCACABAA" << marks("++++++++xx") << 8 << QList<int>{35, 37};
-    QTest::newRow("level 3, all wrong: mark 2")
-        << 3 << "DCADBDBCAC" << marks("xxxxxxxxxx") << 0 << QList<int>{35};
-
     // The runs every shell plays, across every boundary of the marks.
     // The program's marks are held to each row's verdicts and mark picture;
     // the verdicts are held to the key here, stated apart from the program,
@@ -138,8 +117,8 @@ void EngineTest::wholeRun_data()
         }
         const QList<int> shown =
             run.markPicture == 35 ? QList<int>{35} : QList<int>{35, run.markPicture};
-        QTest::newRow(qPrintable(QStringLiteral("shared: %1").arg(run.name)))
-            << run.level << run.answers << right << int(right.count(true)) << shown;
+        QTest::newRow(run.name) << run.level << run.answers << right << int(right.count(true))
+                                << shown;
     }
 }
 

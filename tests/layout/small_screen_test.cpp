@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small-screen arrangement as the layout states it: which screens get
 // it, that its grids hold every control once in its own container and in
-// reading order, and how large the picture may be.
+// reading order, the grid's own rules at every screen size it is shown on
+// (wide enough to tap and to read, nothing over anything else, each answer's
+// text beside its letter), and how large the picture may be.
 #include "layout/small_screen.h"
+
+#include "controls/roles.h"
+#include "tests/support/requirements.h"
 
 #include <QTest>
 
@@ -17,6 +22,22 @@ namespace {
 
 QString name(Control control) { return QString::fromStdString(controlName(control)); }
 
+// Two cells may share a place only where the table stacks their controls:
+// the pictures, and «Ok» over the two buttons it is never shown with.
+bool mayShare(Control a, Control b)
+{
+    const auto okOverButton = [](Control ok, Control button) {
+        return ok == Control::Command3 &&
+               (button == Control::Command1 || button == Control::Command2);
+    };
+    return (isPicture(a) && isPicture(b)) || okOverButton(a, b) || okOverButton(b, a);
+}
+
+int lastColumn(const Grid &grid, const GridCell &cell)
+{
+    return cell.columnSpan == 0 ? grid.columns : cell.column + cell.columnSpan - 1;
+}
+
 } // namespace
 
 class SmallScreenTest : public QObject {
@@ -29,6 +50,8 @@ private slots:
     void everyControlOnceInItsContainer();
     void formReadTopToBottom_data();
     void formReadTopToBottom();
+    void gridRulesAtEverySize_data();
+    void gridRulesAtEverySize();
     void pictureSide_data();
     void pictureSide();
 };
@@ -115,6 +138,79 @@ void SmallScreenTest::formReadTopToBottom()
                  qPrintable(name(b.control) + " stands after " + name(a.control) +
                             " but is read before it"));
     }
+}
+
+void SmallScreenTest::gridRulesAtEverySize_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("fromWidth");
+    QTest::addColumn<int>("toWidth");
+    QTest::newRow("phones upright, from the smallest") << 568 << 320 << 559;
+    QTest::newRow("tall phones and tablets upright") << 1024 << 320 << 799;
+    QTest::newRow("phones sideways") << 390 << 480 << 932;
+    QTest::newRow("small phones sideways") << 320 << 480 << 640;
+    QTest::newRow("desktops and laptops zoomed in") << 480 << 320 << 1600;
+    QTest::newRow("a window a pixel too low") << 538 << 800 << 1600;
+}
+
+// At every width of each height's range that gets the grid: each cell of
+// Form1 as wide as a finger's target (the marks hold their number and sign),
+// no two cells of one grid on each other unless stacked on purpose, and
+// each answer's text in the row of its letter, in the column after it.
+void SmallScreenTest::gridRulesAtEverySize()
+{
+    QFETCH(int, height);
+    QFETCH(int, fromWidth);
+    QFETCH(int, toWidth);
+    QVERIFY2(kMinTarget >= requirements::kSmallestTarget,
+             qPrintable(QString("the grid sizes its targets at %1 px, a finger needs %2 px")
+                            .arg(kMinTarget)
+                            .arg(requirements::kSmallestTarget)));
+    int checked = 0;
+    for (int width = fromWidth; width <= toWidth; ++width) {
+        const Size viewport{width, height};
+        if (arrangementFor(viewport) != Arrangement::SmallScreen)
+            continue;
+        ++checked;
+        const QString at = QString(" at %1 × %2").arg(width).arg(height);
+        for (const Grid &grid : smallScreenGrids(viewport)) {
+            for (size_t i = 0; i < grid.cells.size(); ++i) {
+                const GridCell &a = grid.cells[i];
+                if (grid.container == Control::Form1) {
+                    const int span = lastColumn(grid, a) - a.column + 1;
+                    const double wide = formColumnsWidth(formGridWidth(viewport), span);
+                    QVERIFY2(
+                        wide >= requirements::kSmallestTarget,
+                        qPrintable(name(a.control) + QString(" is %1 px wide").arg(wide) + at));
+                }
+                for (size_t j = 0; j < i; ++j) {
+                    const GridCell &b = grid.cells[j];
+                    const bool overlap = a.row == b.row && a.column <= lastColumn(grid, b) &&
+                                         b.column <= lastColumn(grid, a);
+                    QVERIFY2(!overlap || mayShare(a.control, b.control),
+                             qPrintable(name(a.control) + " lies on " + name(b.control) + at));
+                }
+            }
+            if (grid.container != Control::Frame3)
+                continue;
+            QVERIFY(grid.firstColumnFitsContent);
+            for (const GridCell &text : grid.cells) {
+                if (!isAnswerLabel(text.control))
+                    continue;
+                const Control letter = answerOption(answerLetterOf(text.control));
+                const auto found =
+                    std::find_if(grid.cells.begin(), grid.cells.end(),
+                                 [letter](const GridCell &c) { return c.control == letter; });
+                QVERIFY(found != grid.cells.end());
+                QVERIFY2(found->column == 1 && lastColumn(grid, *found) == 1,
+                         qPrintable(name(letter) + " outside the letters' column" + at));
+                QVERIFY2(
+                    text.row == found->row && text.column == 2,
+                    qPrintable(name(text.control) + " not beside its letter " + name(letter) + at));
+            }
+        }
+    }
+    QVERIFY2(checked > 0, "no width of the row gets the grid");
 }
 
 void SmallScreenTest::pictureSide_data()

@@ -5,6 +5,7 @@
 
 #include "tests/support/answer_key.h"
 #include "tests/support/picture_box.h"
+#include "tests/support/touch_target.h"
 
 #include <QPoint>
 #include <QRect>

@@ -6,6 +6,7 @@
 #include "layout/control_table.h"
 #include "tests/support/requirements.h"
 #include "tests/support/run_rows.h"
+#include "tests/support/whole_runs.h"
 #include "tests/support/window_controls.h"
 #include "tests/support/window_model.h"
 #include "ui/appearance.h"
@@ -39,7 +40,6 @@ using quiz::ui::Form1;
 namespace {
 
 using quiz::test::marks;
-using requirements::kKey;
 using requirements::kPictureCentre;
 // Text colours the platform's palette gives.
 constexpr quint32 kButtonText = 0x1000000;
@@ -400,14 +400,12 @@ void WindowTest::creditLineIsWhole()
 void WindowTest::wholeRunByMouse_data()
 {
     QTest::addColumn<int>("level");
-    QTest::addColumn<QString>("answers");   // the letter chosen for each question
+    QTest::addColumn<QString>("answers");   // the letter chosen for each question, '-' for none
     QTest::addColumn<QList<bool>>("right"); // per question: its mark green, else dark red
     QTest::addColumn<QString>("grade");     // the mark picture on top at the end
-    QTest::newRow("level 1, all right") << 1 << kKey[0] << marks("++++++++++") << "Image36";
-    QTest::newRow("level 1, holding D") << 1 << "DDDDDDDDDD" << marks("x+x+x+xxxx") << "Image35";
-    QTest::newRow("level 2, all right") << 2 << kKey[1] << marks("++++++++++") << "Image37";
-    QTest::newRow("level 3, all right") << 3 << kKey[2] << marks("++++++++++") << "Image38";
-    QTest::newRow("level 3, 7 right") << 3 << "CBDCACAAAA" << marks("+++++++xxx") << "Image37";
+    for (const requirements::WholeRun &run : requirements::kWholeRuns)
+        QTest::newRow(run.name) << run.level << run.answers << marks(run.verdicts)
+                                << QString("Image%1").arg(run.markPicture);
 }
 
 void WindowTest::wholeRunByMouse()
@@ -443,7 +441,8 @@ void WindowTest::wholeRunByMouse()
         if (k < 10)
             QVERIFY(!widget(QString("Label%1").arg(6 + k))->isVisible());
 
-        click(QString("Option%1").arg(4 + (answers[k - 1].unicode() - 'A')));
+        if (answers[k - 1] != '-')
+            click(QString("Option%1").arg(4 + (answers[k - 1].unicode() - 'A')));
         click("Command2");
         QCOMPARE(back(mark), rgb(right[k - 1] ? MarkColorCorrect : MarkColorWrong));
     }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page on every screen it is tried on: the window at scale 1 where it
 // fits, otherwise the small-screen grid; no sideways scroll, no text below
-// its face size or outside its box, every target at least 44 × 44 and none
-// overlapping, the eye's order the reading order, the new question in view
+// its face size or outside its box, every target and progress mark as wide
+// as a finger needs and no target overlapping another, the eye's order the
+// reading order, the new question in view
 // after «ввод»; at every step of every level. The browser's zoom enlarges
 // the text; a rotation, a resize or a zoom keeps the run, the selection and
 // the focus.

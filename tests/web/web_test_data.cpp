@@ -10,6 +10,7 @@
 #include "speech/news.h"
 #include "tests/support/answer_key.h"
 #include "tests/support/spoken_runs.h"
+#include "tests/support/touch_target.h"
 #include "tests/support/whole_runs.h"
 #include "tests/web/json_text.h"
 
@@ -62,6 +63,7 @@ int main()
     std::printf("{");
     std::printf("\"clientSize\": {\"width\": %d, \"height\": %d},\n", layout::kClientSize.width,
                 layout::kClientSize.height);
+    std::printf("\"smallestTarget\": %d,\n", requirements::kSmallestTarget);
     std::printf("\"title\": %s,\n", quoted(layout::kWindowTitle).c_str());
     // A colour as the browser reports a computed colour.
     const auto css = [](Color bgr) {

@@ -8,7 +8,9 @@
 const { settle } = require('./browser');
 const { overflowingTexts } = require('./measure');
 
-const kMinTarget = 44;
+const { loadTestData } = require('./test_data');
+
+const kMinTarget = loadTestData().smallestTarget;
 
 // Runs in the page. `faces` is control → its face size in CSS pixels.
 function arrangementFaultsInPage({ faces, window: wantWindow, minTarget }) {
@@ -73,6 +75,13 @@ function arrangementFaultsInPage({ faces, window: wantWindow, minTarget }) {
         if (width < minTarget - 0.01 || height < minTarget - 0.01) {
             faults.push(`${t.id}: a ${width.toFixed(1)} × ${height.toFixed(1)} target, smaller than ${minTarget} × ${minTarget}`);
         }
+    }
+    // A progress mark holds its number and its sign.
+    for (let n = 6; n <= 15; n++) {
+        const mark = byId(`Label${n}`);
+        if (!shown(mark)) continue;
+        const width = mark.getBoundingClientRect().width;
+        if (width < minTarget - 0.01) faults.push(`Label${n}: a progress mark ${width.toFixed(1)} px wide, narrower than ${minTarget}`);
     }
     for (let i = 0; i < targets.length; i++) {
         for (let j = 0; j < i; j++) {

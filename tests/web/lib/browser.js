@@ -8,6 +8,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
+const { kDesktop } = require('./viewports');
 
 // The browsers the suite runs in; BROWSER picks one.
 const kBrowsers = {
@@ -103,7 +104,7 @@ async function settle(page) {
 
 // A new page (tab) in the running browser with the given viewport, at `url`
 // (the page's file:// address unless told otherwise).
-async function openPage(browser, { width = 800, height = 539, hasTouch = false, isMobile = false,
+async function openPage(browser, { width = kDesktop.width, height = kDesktop.height, hasTouch = false, isMobile = false,
     deviceScaleFactor = 1, url = pageUrl(), beforeLoad } = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width, height, hasTouch, isMobile, deviceScaleFactor });

@@ -4,6 +4,8 @@
 // fits inside it.
 'use strict';
 
+const { kDesktop } = require('./viewports');
+
 // Runs in the page. For every row of the control table: its box relative to
 // its container, divided by the stage's scale. A hidden control is shown
 // for the moment of measuring, as its place does not depend on being shown.
@@ -123,8 +125,8 @@ async function misplacedControls(page, rows, viewport) {
     }
     // At scale 1, centred where the viewport is larger, whole numbers of
     // pixels from its corner.
-    const expectStage = { left: Math.max(0, Math.trunc((s.viewportWidth - 800) / 2)),
-        top: Math.max(0, Math.trunc((s.viewportHeight - 539) / 2)), width: 800, height: 539 };
+    const expectStage = { left: Math.max(0, Math.trunc((s.viewportWidth - kDesktop.width) / 2)),
+        top: Math.max(0, Math.trunc((s.viewportHeight - kDesktop.height) / 2)), ...kDesktop };
     for (const side of ['left', 'top', 'width', 'height']) {
         if (Math.abs(s[side] - expectStage[side]) > 0.5) {
             lines.push(`Form1 in a ${s.viewportWidth}×${s.viewportHeight} viewport: ${side} ${s[side].toFixed(2)}, at scale 1 and centred it is ${expectStage[side].toFixed(2)}`);

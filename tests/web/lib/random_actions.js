@@ -20,7 +20,7 @@ const kShorteningReplays = 60;
 
 // The page's own arrangement: the window at scale 1 where the viewport
 // holds it, else the small-screen grid.
-const onGrid = ({ width, height }) => width < 800 || height < 539;
+const onGrid = ({ width, height }) => width < kDesktop.width || height < kDesktop.height;
 
 // A desktop worked with the mouse, now and then resized (640 × 480 puts it
 // on the grid); a phone worked with a finger, turned in the hand. Both with

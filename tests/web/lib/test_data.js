@@ -36,6 +36,11 @@ function readData(program) {
     const data = {
         origin: program,
         title: need(raw, 'title', program),
+        // The window's client area in CSS pixels: the page shows it at scale 1
+        // where the viewport holds it.
+        windowSize: need(raw, 'clientSize', program),
+        // The smallest box a finger can be sure to hit, in CSS pixels.
+        smallestTarget: need(raw, 'smallestTarget', program),
         // The greys of a locked control's caption, as computed colours.
         greyed: need(raw, 'greyed', program),
         // The colours the desktop takes from its platform, as the page draws them.

@@ -14,6 +14,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { pageUrl, waitForPage } = require('./browser');
+const { kDesktop } = require('./viewports');
 
 const kDriver = '/usr/bin/WebKitWebDriver';
 const kMiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -114,7 +115,7 @@ class WebKitPage {
     constructor(session, home) {
         this.session = session;
         this.home = home;
-        this.viewport = { width: 800, height: 539 };
+        this.viewport = { ...kDesktop };
         this.mouse = { click: (x, y) => this.click(x, y) };
     }
 

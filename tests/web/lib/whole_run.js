@@ -89,9 +89,11 @@ class RunSession {
 
         for (let question = 1; question <= 10; question++) {
             const letter = run.answers[question - 1];
-            await input.choose(page, kLetterOption[letter]);
-            model.activate(kLetterOption[letter]);
-            await this.check(`${label}, after choosing ${letter} on question ${question}`);
+            if (letter !== '-') {
+                await input.choose(page, kLetterOption[letter]);
+                model.activate(kLetterOption[letter]);
+                await this.check(`${label}, after choosing ${letter} on question ${question}`);
+            }
 
             await input.press(page, 'Command2');
             model.activate('Command2');
