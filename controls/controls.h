@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the test logic sees it: named controls and the few
-// operations the handlers use on them. The Qt window implements this in
-// ui/, the logic tests implement it with a plain table.
+// operations the handlers use on them. The session (session/) implements
+// it and tells the shells' views what changed; the logic tests implement it
+// with a plain table.
 #pragma once
 
 #include <cstdint>
@@ -74,15 +75,22 @@ inline constexpr Color ControlFaceColor = 0xDFD6D5;
 inline constexpr Color MarkColorCorrect = 0x008000;
 inline constexpr Color MarkColorWrong = 0x0000C0;
 
-class Controls {
+// What the handlers do to the window: the few operations a shell carries
+// out on its own widgets or elements.
+class ControlView {
 public:
-    virtual ~Controls() = default;
-
+    virtual ~ControlView() = default;
     virtual void setVisible(Control control, bool visible) = 0;
     virtual void setEnabled(Control control, bool enabled) = 0;
     // Captions are UTF-8.
     virtual void setCaption(Control control, std::string_view caption) = 0;
     virtual void setBackColor(Control control, Color color) = 0;
+};
+
+// The window as the handlers see it: the operations, and which options the
+// student has selected.
+class Controls : public ControlView {
+public:
     // Whether an option is selected; a disabled option still reports it.
     virtual bool value(Control option) const = 0;
 };

@@ -48,36 +48,4 @@ Control WindowState::pictureOnTop() const
     return image(kTitlePicture);
 }
 
-WindowState StateTrackingControls::snapshot() const
-{
-    WindowState taken = state_;
-    for (int n = 1; n <= kOptionCount; ++n)
-        taken[option(n)].selected = window_.value(option(n));
-    return taken;
-}
-
-void StateTrackingControls::setVisible(Control control, bool visible)
-{
-    window_.setVisible(control, visible);
-    state_[control].visible = visible;
-}
-
-void StateTrackingControls::setEnabled(Control control, bool enabled)
-{
-    window_.setEnabled(control, enabled);
-    state_[control].enabled = enabled;
-}
-
-void StateTrackingControls::setCaption(Control control, std::string_view caption)
-{
-    window_.setCaption(control, caption);
-    state_[control].caption = caption;
-}
-
-void StateTrackingControls::setBackColor(Control control, Color color)
-{
-    window_.setBackColor(control, color);
-    state_[control].backColor = color;
-}
-
 } // namespace quiz::speech

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What every control of the window shows at this moment, kept beside the
-// window by the control operations themselves: what a shell takes before
-// and after a click for the report of what changed (click_report.h).
+// What every control of the window shows at this moment, and which options
+// are selected: what the session holds, and compares before and after a
+// click for the report of what changed (click_report.h).
 #pragma once
 
 #include "controls/controls.h"
@@ -16,7 +16,7 @@ struct ControlState {
     bool enabled = true;
     std::string caption;
     Color backColor = ControlFaceColor;
-    bool selected = false; // an option; noted when the state is taken
+    bool selected = false; // an option
 };
 
 class WindowState {
@@ -39,28 +39,6 @@ public:
 
 private:
     std::array<ControlState, kControlCount> states_;
-};
-
-// Carries every operation out on the window and notes it in a WindowState;
-// asks the window which options are selected.
-class StateTrackingControls : public Controls {
-public:
-    explicit StateTrackingControls(Controls &window) : window_(window) {}
-
-    const WindowState &state() const { return state_; }
-    // The state with the options' selection, which the student changes
-    // without an operation, read from the window now.
-    WindowState snapshot() const;
-
-    void setVisible(Control control, bool visible) override;
-    void setEnabled(Control control, bool enabled) override;
-    void setCaption(Control control, std::string_view caption) override;
-    void setBackColor(Control control, Color color) override;
-    bool value(Control option) const override { return window_.value(option); }
-
-private:
-    Controls &window_;
-    WindowState state_;
 };
 
 } // namespace quiz::speech

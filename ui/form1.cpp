@@ -20,7 +20,6 @@ namespace quiz::ui {
 
 namespace {
 
-using engine::QuizRun;
 using layout::ControlKind;
 using layout::ControlPlace;
 
@@ -111,9 +110,9 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     controls_.add(Control::Form1, this);
 
     createControls();
-    connectHandlers();
-    run_.onLoad();
-    news_.start(tracked_.state());
+    connectControls();
+    session_.loaded().applyTo(controls_);
+    news_.start(session_.state());
 
     const QSize clientSize(layout::kClientSize.width, layout::kClientSize.height);
     resize(clientSize);
@@ -147,19 +146,30 @@ void Form1::describeControls()
         describePicture(controls_.widget(image(n)), n);
 }
 
-void Form1::connectHandlers()
+// Every button and option tells the session of its clicks; an option also
+// of being selected, which the arrow keys do without a click.
+void Form1::connectControls()
 {
-    auto onClick = [this](Control control, void (QuizRun::*handler)()) {
+    for (const ControlPlace &place : layout::controlPlaces()) {
+        if (place.kind != ControlKind::OptionButton && place.kind != ControlKind::PushButton)
+            continue;
+        const Control control = place.control;
         auto *button = static_cast<QAbstractButton *>(controls_.widget(control));
-        connect(button, &QAbstractButton::clicked, this, [this, handler] {
-            const speech::WindowState before = tracked_.snapshot();
-            (run_.*handler)();
-            news_.tell(speech::reportClick(before, tracked_.snapshot(),
-                                           controls_.controlOf(focusWidget())));
+        connect(button, &QAbstractButton::toggled, this, [this, control](bool checked) {
+            if (checked)
+                session_.select(control);
         });
-    };
-    for (const engine::ClickHandler &click : engine::kClickHandlers)
-        onClick(click.control, click.run);
+        connect(button, &QAbstractButton::clicked, this, [this, control] {
+            apply(session_.click(control, controls_.controlOf(focusWidget())));
+        });
+    }
+}
+
+void Form1::apply(const session::Update &update)
+{
+    update.applyTo(controls_);
+    if (update.report)
+        news_.tell(*update.report);
 }
 
 } // namespace quiz::ui

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/quiz_run.h"
-#include "speech/window_state.h"
+#include "session/session.h"
 #include "ui/accessible_window.h"
 #include "ui/widget_controls.h"
 
@@ -10,27 +9,26 @@
 
 namespace quiz::ui {
 
-// The one window of the program: all controls at fixed places, wired to the
-// handlers of the quiz run.
+// The one window of the program: all controls at fixed places; what the
+// student does goes to the session, and what the session says changed
+// comes back to the widgets and to a screen reader.
 class Form1 : public QWidget {
 public:
     explicit Form1(QWidget *parent = nullptr);
 
     QWidget *control(Control control) const { return controls_.widget(control); }
-    const engine::RunFields &fields() const { return run_.fields(); }
+    const engine::RunFields &fields() const { return session_.fields(); }
     // What a screen reader was last told after a click.
     QString screenReaderNews() const { return news_.lastNews(); }
 
 private:
     void createControls();
     void describeControls();
-    void connectHandlers();
+    void connectControls();
+    void apply(const session::Update &update);
 
     WidgetControls controls_;
-    // The handlers' operations reach the widgets through this, which notes
-    // what they show for the screen reader's news.
-    speech::StateTrackingControls tracked_{controls_};
-    engine::QuizRun run_{tracked_};
+    session::Session session_;
     ScreenReaderNews news_{this, controls_};
 };
 

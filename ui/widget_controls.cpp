@@ -51,10 +51,4 @@ std::optional<Control> WidgetControls::controlOf(const QWidget *widget) const
     return std::nullopt;
 }
 
-bool WidgetControls::value(Control option) const
-{
-    auto *button = qobject_cast<QAbstractButton *>(widget(option));
-    return button && button->isChecked();
-}
-
 } // namespace quiz::ui

@@ -10,9 +10,9 @@
 
 namespace quiz::ui {
 
-// The control operations of the logic, carried out on real widgets. What a
-// screen reader is told of them is the shell's, after the click.
-class WidgetControls : public Controls {
+// The control operations the session reports, carried out on real widgets.
+// What a screen reader is told of them is the shell's, after the click.
+class WidgetControls : public ControlView {
 public:
     void add(Control control, QWidget *widget) { widgets_[static_cast<int>(control)] = widget; }
     QWidget *widget(Control control) const { return widgets_[static_cast<int>(control)]; }
@@ -23,7 +23,6 @@ public:
     void setEnabled(Control control, bool enabled) override;
     void setCaption(Control control, std::string_view caption) override;
     void setBackColor(Control control, Color color) override;
-    bool value(Control option) const override;
 
 private:
     std::array<QWidget *, kControlCount> widgets_{};

@@ -85,9 +85,4 @@ void DomControls::setBackColor(Control control, Color color)
     }
 }
 
-bool DomControls::value(Control option) const
-{
-    return elements(option).input["checked"].as<bool>();
-}
-
 } // namespace quiz::web

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The control operations of the logic, carried out on the page's elements.
+// The control operations the session reports, carried out on the page's
+// elements.
 // What a screen reader is told of them is the shell's, after the click.
 #pragma once
 
@@ -20,7 +21,7 @@ struct ControlElements {
     emscripten::val text = emscripten::val::undefined();
 };
 
-class DomControls : public Controls {
+class DomControls : public ControlView {
 public:
     DomControls() : elements_(kControlCount) {}
 
@@ -37,7 +38,6 @@ public:
     void setEnabled(Control control, bool enabled) override;
     void setCaption(Control control, std::string_view caption) override;
     void setBackColor(Control control, Color color) override;
-    bool value(Control option) const override;
 
     // Loads the pictures shown from the start, which no operation shows.
     void loadShownPictures() const;

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The test as a web page: the controls are the page's own elements, made
-// from the control table, and a click runs the same handlers as the desktop
-// window's.
+// from the control table; what the student does goes to the same session
+// as the desktop window's, and the page applies what it says changed.
 #include "controls/roles.h"
-#include "engine/quiz_run.h"
 #include "layout/control_table.h"
-#include "speech/click_report.h"
-#include "speech/window_state.h"
+#include "session/session.h"
 #include "web/arrangement.h"
 #include "web/dom_controls.h"
 #include "web/page_elements.h"
@@ -26,7 +24,6 @@ namespace quiz::web {
 namespace {
 
 using emscripten::val;
-using engine::QuizRun;
 
 // The answer group says nothing while it holds no answers (at the start and
 // between runs): a screen reader reading the page through meets no four
@@ -45,9 +42,9 @@ public:
     WebWindow()
     {
         createControls(dom_);
-        run_.onLoad();
+        session_.loaded().applyTo(dom_);
         dom_.loadShownPictures();
-        const speech::WindowState &state = tracked_.state();
+        const speech::WindowState &state = session_.state();
         for (const speech::NameChange &change : speech::namesOf(state))
             rename(dom_, change);
         exposePictureOnTop(dom_, state.pictureOnTop());
@@ -60,16 +57,17 @@ public:
         dom_.elements(Control::Command3).input.call<void>("focus", options);
     }
 
-    // Runs one handler and carries out its report: tells a screen reader
-    // what changed and gives the focus a control that can take it where the
-    // handler hid or locked the focused one.
-    void click(void (QuizRun::*handler)())
+    // Tells the session of a click and carries out what it says: the
+    // changed controls, and where a handler ran, its report: tells a screen
+    // reader what changed and gives the focus a control that can take it
+    // where the handler hid or locked the focused one.
+    void click(Control control)
     {
-        const speech::WindowState before = tracked_.snapshot();
-        (run_.*handler)();
-        const speech::WindowState after = tracked_.snapshot();
-        const speech::ClickReport report = speech::reportClick(before, after, focusedControl());
-
+        const session::Update update = session_.click(control, focusedControl());
+        update.applyTo(dom_);
+        if (!update.report)
+            return;
+        const speech::ClickReport &report = *update.report;
         for (const speech::NameChange &change : report.names)
             rename(dom_, change);
         if (report.pictureChanged)
@@ -79,8 +77,12 @@ public:
             dom_.elements(*report.focus).input.call<void>("focus");
         // The new question at the top, the answers and «ввод» below it;
         // after the focus has moved, which scrolls to the focus.
-        if (arrange() == layout::Arrangement::SmallScreen &&
-            after[kQuestionLabel].caption != before[kQuestionLabel].caption) {
+        const bool newQuestion =
+            std::any_of(update.changes.begin(), update.changes.end(), [](const auto &change) {
+                return change.control == kQuestionLabel &&
+                       change.property == session::Change::Property::Caption;
+            });
+        if (arrange() == layout::Arrangement::SmallScreen && newQuestion) {
             val options = val::object();
             options.set("block", std::string("start"));
             dom_.elements(Control::Frame2).box.call<void>("scrollIntoView", options);
@@ -107,8 +109,9 @@ public:
     bool onSmallScreen() const { return arrangement_ == layout::Arrangement::SmallScreen; }
 
     const DomControls &dom() const { return dom_; }
+    session::Session &session() { return session_; }
 
-private:
+    // The control whose element has the focus; nothing where none has.
     std::optional<Control> focusedControl() const
     {
         const val active = val::global("document")["activeElement"];
@@ -120,13 +123,11 @@ private:
         return std::nullopt;
     }
 
+private:
     DomControls dom_;
-    speech::StateTrackingControls tracked_{dom_};
-    QuizRun run_{tracked_};
+    session::Session session_;
     layout::Arrangement arrangement_ = layout::Arrangement::WholeWindow;
 };
-
-using engine::kClickHandlers;
 
 WebWindow &theWindow()
 {
@@ -134,22 +135,27 @@ WebWindow &theWindow()
     return window;
 }
 
-void onHandlerClick(int handler, const val & /*event*/)
+void onClick(int control, const val & /*event*/)
 {
-    theWindow().click(kClickHandlers[static_cast<size_t>(handler)].run);
+    theWindow().click(static_cast<Control>(control));
+}
+
+// An option the browser selected without a click (an arrow key in its group).
+void onChange(int control, const val & /*event*/)
+{
+    theWindow().session().select(static_cast<Control>(control));
 }
 
 // Space on the level already chosen chooses it again, as on the desktop:
 // some browsers click a checked radio button on Space, others do not.
-void onLevelKey(int handler, const val &event)
+void onLevelKey(int control, const val &event)
 {
     if (event["key"].as<std::string>() != " ")
         return;
-    val input =
-        theWindow().dom().elements(kClickHandlers[static_cast<size_t>(handler)].control).input;
-    if (!input["checked"].as<bool>())
+    const auto level = static_cast<Control>(control);
+    if (!theWindow().session().state()[level].selected)
         return;
-    input.call<void>("click");
+    theWindow().dom().elements(level).input.call<void>("click");
     event.call<void>("preventDefault"); // the browser's own click, where it makes one
 }
 
@@ -159,15 +165,15 @@ void onAnswerText(int letter, const val & /*event*/)
 {
     if (!theWindow().onSmallScreen())
         return;
-    const val input =
-        theWindow().dom().elements(answerOption(static_cast<AnswerLetter>(letter))).input;
-    if (!input["disabled"].as<bool>())
-        input.call<void>("click");
+    const Control option = answerOption(static_cast<AnswerLetter>(letter));
+    if (theWindow().session().state().isUsable(option))
+        theWindow().dom().elements(option).input.call<void>("click");
 }
 
 EMSCRIPTEN_BINDINGS(page_events)
 {
-    emscripten::function("onHandlerClick", &onHandlerClick);
+    emscripten::function("onClick", &onClick);
+    emscripten::function("onChange", &onChange);
     emscripten::function("onLevelKey", &onLevelKey);
     emscripten::function("onAnswerText", &onAnswerText);
 }
@@ -180,14 +186,19 @@ void listen(const val &element, const char *type, const char *name, int argument
     element.call<void>("addEventListener", std::string(type), handler);
 }
 
-// Wires the handlers to the elements the page made for their controls.
-void wireHandlers(const DomControls &dom)
+// Wires every button and option the page made to the session.
+void wireControls(const DomControls &dom)
 {
-    for (size_t n = 0; n < std::size(kClickHandlers); ++n) {
-        const Control control = kClickHandlers[n].control;
-        listen(dom.elements(control).input, "click", "onHandlerClick", static_cast<int>(n));
-        if (isLevelOption(control))
-            listen(dom.elements(control).input, "keydown", "onLevelKey", static_cast<int>(n));
+    for (const layout::ControlPlace &place : layout::controlPlaces()) {
+        const int control = static_cast<int>(place.control);
+        if (place.kind == layout::ControlKind::PushButton) {
+            listen(dom.elements(place.control).input, "click", "onClick", control);
+        } else if (place.kind == layout::ControlKind::OptionButton) {
+            listen(dom.elements(place.control).input, "click", "onClick", control);
+            listen(dom.elements(place.control).input, "change", "onChange", control);
+            if (isLevelOption(place.control))
+                listen(dom.elements(place.control).input, "keydown", "onLevelKey", control);
+        }
     }
     for (int letter = 0; letter < kAnswerCount; ++letter)
         listen(dom.elements(answerLabel(static_cast<AnswerLetter>(letter))).box, "click",
@@ -210,38 +221,10 @@ EM_BOOL onTab(int, const EmscriptenKeyboardEvent *event, void *)
     if (std::string_view(event->key) != "Tab" || event->shiftKey || event->ctrlKey ||
         event->altKey || event->metaKey)
         return EM_FALSE;
-    // The page's elements stand in reading order, which is the order the
-    // browser's Tab follows: the stops are the buttons and options in that
-    // order that are shown and not locked.
-    const DomControls &dom = theWindow().dom();
-    std::vector<val> stops;
-    std::optional<Control> lastGroup; // the radio group of the last stop
-    for (Control control : layout::readingOrder()) {
-        const layout::ControlKind kind = layout::placeOf(control).kind;
-        if (kind != layout::ControlKind::OptionButton && kind != layout::ControlKind::PushButton)
-            continue;
-        const val &input = dom.elements(control).input;
-        if (input["disabled"].as<bool>() ||
-            input.call<val>("getClientRects")["length"].as<int>() == 0) {
-            continue;
-        }
-        // A radio group (an option's group box) is one stop: its selected
-        // option, or its first.
-        std::optional<Control> group;
-        if (kind == layout::ControlKind::OptionButton)
-            group = layout::placeOf(control).container;
-        if (group && group == lastGroup) {
-            if (input["checked"].as<bool>())
-                stops.back() = input;
-            continue;
-        }
-        stops.push_back(input);
-        lastGroup = group;
-    }
-    const val document = val::global("document");
-    if (stops.empty() || !stops.back().strictlyEquals(document["activeElement"]))
+    const std::vector<Control> stops = theWindow().session().tabStops();
+    if (stops.empty() || stops.back() != theWindow().focusedControl())
         return EM_FALSE;
-    stops.front().call<void>("focus");
+    theWindow().dom().elements(stops.front()).input.call<void>("focus");
     return EM_TRUE;
 }
 
@@ -253,7 +236,7 @@ EM_BOOL onTab(int, const EmscriptenKeyboardEvent *event, void *)
 int main() // NOLINT(bugprone-exception-escape)
 {
     using namespace quiz::web;
-    wireHandlers(theWindow().dom());
+    wireControls(theWindow().dom());
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, onTab);
     return 0;

@@ -4,14 +4,13 @@
 // whole runs are checked against what a student must hear, written out in
 // tests/support/spoken_runs.h.
 #include "bank/question_bank.h"
-#include "engine/quiz_run.h"
 #include "layout/control_table.h"
+#include "session/session.h"
 #include "speech/click_report.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
 #include "speech/window_state.h"
 #include "tests/support/spoken_runs.h"
-#include "tests/support/table_controls.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -26,33 +25,21 @@
 using namespace quiz;
 
 using quiz::bank::FindQuestion;
-using quiz::engine::QuizRun;
 using quiz::speech::NameChange;
-using quiz::speech::StateTrackingControls;
-using quiz::test::TableControls;
 
 namespace {
 
-// A window driven by the quiz run, whose report is taken as a shell takes
-// it, with the focus on the control clicked.
+// A session whose clicks run a handler each, keeping the last report.
 struct Window {
-    TableControls table;
-    StateTrackingControls tracked{table};
-    QuizRun run{tracked};
+    session::Session session;
     speech::ClickReport report;
-    std::string news;
 
-    void click(void (QuizRun::*handler)(), std::optional<Control> focused = std::nullopt)
+    void click(Control control, std::optional<Control> focused = std::nullopt)
     {
-        const speech::WindowState before = tracked.snapshot();
-        (run.*handler)();
-        report = speech::reportClick(before, tracked.snapshot(), focused);
-        news = report.news;
-    }
-    void chooseLevel1()
-    {
-        table.select(Control::Option1);
-        click(&QuizRun::onOption1Click);
+        const session::Update update = session.click(control, focused);
+        if (!update.report)
+            qFatal("a click on %s ran no handler", controlName(control).c_str());
+        report = *update.report;
     }
 };
 
@@ -72,8 +59,7 @@ class SpokenWindow {
 public:
     SpokenWindow()
     {
-        run_.onLoad();
-        const speech::WindowState state = tracked_.snapshot();
+        const speech::WindowState &state = session_.state();
         for (const NameChange &change : speech::namesOf(state))
             names_[change.control] = change.name;
         top_ = state.pictureOnTop();
@@ -86,18 +72,13 @@ public:
         const Control clicked = controlCaptioned(caption);
         if (clicked == Control::Form1)
             return joined({"no control shows the caption «", caption, "»"});
-        const speech::WindowState before = tracked_.snapshot();
-        if (!before.isUsable(clicked))
+        if (!session_.state().isUsable(clicked))
             return joined({"«", caption, "» cannot be clicked"});
-        if (layout::placeOf(clicked).kind == layout::ControlKind::OptionButton)
-            table_.select(clicked);
         focus_ = clicked;
-        const auto handler = handlerOf(clicked);
-        if (!handler) // choosing an answer runs no handler: nothing is told
+        const session::Update update = session_.click(clicked, clicked);
+        if (!update.report) // choosing an answer runs no handler: nothing is told
             return {};
-        (run_.*handler)();
-        const speech::ClickReport report =
-            speech::reportClick(before, tracked_.snapshot(), clicked);
+        const speech::ClickReport &report = *update.report;
         if (!report.renamedButtons.empty() || !report.news.empty())
             news_ = report.renamedButtons + report.news;
         focus_ = report.focus.value_or(clicked);
@@ -114,7 +95,7 @@ public:
     // In the shape of SpokenStep::reached.
     std::string reached() const
     {
-        const speech::WindowState state = tracked_.snapshot();
+        const speech::WindowState &state = session_.state();
         std::string lines;
         for (Control control : layout::readingOrder()) {
             const layout::ControlPlace &place = layout::placeOf(control);
@@ -167,7 +148,7 @@ public:
 private:
     Control controlCaptioned(std::string_view caption) const
     {
-        const speech::WindowState state = tracked_.snapshot();
+        const speech::WindowState &state = session_.state();
         for (const layout::ControlPlace &place : layout::controlPlaces()) {
             const bool clickable = place.kind == layout::ControlKind::PushButton ||
                                    place.kind == layout::ControlKind::OptionButton;
@@ -178,17 +159,7 @@ private:
         return Control::Form1;
     }
 
-    static void (QuizRun::*handlerOf(Control control))()
-    {
-        for (const engine::ClickHandler &click : engine::kClickHandlers)
-            if (click.control == control)
-                return click.run;
-        return nullptr;
-    }
-
-    TableControls table_;
-    StateTrackingControls tracked_{table_};
-    QuizRun run_{tracked_};
+    session::Session session_;
     std::map<Control, std::string> names_;
     Control top_ = Control::Image1;
     bool answersShown_ = false;
@@ -250,15 +221,15 @@ void SpeechTest::spokenRuns()
 
 void SpeechTest::pictureOnTopFollowsTheStackingOrder()
 {
-    Window window;
-    window.run.onLoad();
-    QCOMPARE(window.tracked.state().pictureOnTop(), Control::Image1);
-    window.tracked.setVisible(Control::Image7, true);
-    window.tracked.setVisible(Control::Image5, true);
-    QCOMPARE(window.tracked.state().pictureOnTop(), Control::Image7);
-    window.tracked.setVisible(Control::Image36, true);
-    window.tracked.setVisible(Control::Image35, true);
-    QCOMPARE(window.tracked.state().pictureOnTop(), Control::Image36);
+    const session::Session loaded;
+    speech::WindowState state = loaded.state();
+    QCOMPARE(state.pictureOnTop(), Control::Image1);
+    state[Control::Image7].visible = true;
+    state[Control::Image5].visible = true;
+    QCOMPARE(state.pictureOnTop(), Control::Image7);
+    state[Control::Image36].visible = true;
+    state[Control::Image35].visible = true;
+    QCOMPARE(state.pictureOnTop(), Control::Image36);
 }
 
 // The names a click changes, keyed by control name.
@@ -283,11 +254,10 @@ void SpeechTest::reportOfAWholeRun()
     atStart.insert(pendingMarks.begin(), pendingMarks.end());
 
     Window window;
-    window.run.onLoad();
-    QCOMPARE(namesOf(speech::namesOf(window.tracked.state())), atStart);
+    QCOMPARE(namesOf(speech::namesOf(window.session.state())), atStart);
 
-    window.table.select(Control::Option2);
-    window.click(&QuizRun::onCommand3Click, Control::Command3);
+    window.session.select(Control::Option2);
+    window.click(Control::Command3, Control::Command3);
     QCOMPARE(window.report.focus, std::optional(Control::Option2)); // «Ok» hid itself
     QVERIFY(!window.report.pictureChanged);
     QCOMPARE(window.report.pictureOnTop, Control::Image1);
@@ -295,7 +265,7 @@ void SpeechTest::reportOfAWholeRun()
     QCOMPARE(window.report.renamedButtons, std::string()); // «начать» shows with its caption
     QVERIFY(!window.report.answersShown);
 
-    window.click(&QuizRun::onOption2Click, Control::Option2);
+    window.click(Control::Option2, Control::Option2);
     QCOMPARE(window.report.focus, std::nullopt);
     QVERIFY(window.report.pictureChanged);
     QCOMPARE(window.report.pictureOnTop, Control::Image3);
@@ -303,7 +273,7 @@ void SpeechTest::reportOfAWholeRun()
 
     // Question 1 of level 2: its answers rename their options, its mark shows
     // (the names themselves are in the spoken runs).
-    window.click(&QuizRun::onCommand2Click, Control::Command2);
+    window.click(Control::Command2, Control::Command2);
     QCOMPARE(window.report.renamedButtons, "Кнопка «начать» теперь «ввод». ");
     QCOMPARE(window.report.focus, std::nullopt);
     QCOMPARE(window.report.pictureOnTop, FindQuestion(2, 1)->Picture);
@@ -315,19 +285,19 @@ void SpeechTest::reportOfAWholeRun()
              (std::vector<std::string>{"Option4", "Option5", "Option6", "Option7", "Label6"}));
 
     // B is right for question 1 of level 2, wrong for question 2.
-    window.table.select(Control::Option5);
-    window.click(&QuizRun::onCommand2Click, Control::Command2);
+    window.session.select(Control::Option5);
+    window.click(Control::Command2, Control::Command2);
     Names names = namesOf(window.report.names);
     QCOMPARE(names["Label6"], "Вопрос 1: верно");
     QCOMPARE(names["Label7"], "Вопрос 2: ещё не проверен");
     QCOMPARE(window.report.renamedButtons, std::string());
-    window.click(&QuizRun::onCommand2Click, Control::Command2);
+    window.click(Control::Command2, Control::Command2);
     QCOMPARE(namesOf(window.report.names)["Label7"], "Вопрос 2: неверно");
 
     for (int question = 4; question <= 10; ++question)
-        window.click(&QuizRun::onCommand2Click, Control::Command2);
+        window.click(Control::Command2, Control::Command2);
     // The end: the answers are gone, «ввод» locked itself.
-    window.click(&QuizRun::onCommand2Click, Control::Command2);
+    window.click(Control::Command2, Control::Command2);
     names = namesOf(window.report.names);
     for (const char *option : {"Option4", "Option5", "Option6", "Option7"})
         QCOMPARE(names[option], atStart.at(option));
@@ -336,7 +306,7 @@ void SpeechTest::reportOfAWholeRun()
     QVERIFY(!window.report.answersShown);
 
     // «оценка»: every mark hides and is pending again.
-    window.click(&QuizRun::onCommand1Click, Control::Command1);
+    window.click(Control::Command1, Control::Command1);
     QCOMPARE(namesOf(window.report.names), pendingMarks);
     QCOMPARE(window.report.focus, std::optional(Control::Command3));
     QVERIFY(window.report.pictureChanged);
@@ -379,24 +349,20 @@ void SpeechTest::focusAfterClick()
     QFETCH(int, expected);
 
     Window window;
-    window.run.onLoad();
-    const std::array levels{Control::Option1, Control::Option2, Control::Option3};
-    const std::array levelClicks{&QuizRun::onOption1Click, &QuizRun::onOption2Click,
-                                 &QuizRun::onOption3Click};
-    window.table.select(levels[size_t(level - 1)]);
-    window.table.select(Control::Option5);
+    window.session.select(levelOption(level));
+    window.session.select(Control::Option5);
     for (int n = 1; n <= clicks; ++n) {
         if (n == 1)
-            window.run.onCommand3Click();
+            window.click(Control::Command3);
         else if (n == 2)
-            (window.run.*levelClicks[size_t(level - 1)])();
+            window.click(levelOption(level));
         else if (n <= 13)
-            window.run.onCommand2Click();
+            window.click(Control::Command2);
         else
-            window.run.onCommand1Click();
+            window.click(Control::Command1);
     }
     const auto target = speech::focusAfterClick(
-        window.tracked.snapshot(),
+        window.session.state(),
         focused < 0 ? std::nullopt : std::optional(static_cast<Control>(focused)));
     QCOMPARE(target ? int(*target) : -1, expected);
 }

@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window made of a plain table: what the logic tests drive instead of
-// widgets. Selecting an option clears the rest of its group, as a click does.
+// A window made of a plain table, blank before the handlers run: what the
+// logic tests drive the handlers on, without the session. Selecting an
+// option clears the rest of its group, as a click does.
 #pragma once
 
 #include "controls/roles.h"
+#include "speech/window_state.h"
 
 #include <array>
 #include <string>
 
 namespace quiz::test {
 
-struct ControlState {
-    bool visible = true;
-    bool enabled = true;
-    std::string caption;
-    Color backColor = ControlFaceColor;
-    bool selected = false;
-};
+using speech::ControlState;
 
 class TableControls : public Controls {
 public:

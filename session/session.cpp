@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/session.h"
+
+#include "controls/roles.h"
+#include "layout/control_table.h"
+
+#include <utility>
+
+namespace quiz::session {
+
+using layout::ControlKind;
+
+void Change::applyTo(ControlView &view) const
+{
+    switch (property) {
+    case Property::Visible:
+        view.setVisible(control, flag);
+        return;
+    case Property::Enabled:
+        view.setEnabled(control, flag);
+        return;
+    case Property::Caption:
+        view.setCaption(control, caption);
+        return;
+    case Property::BackColor:
+        view.setBackColor(control, color);
+        return;
+    }
+}
+
+void Update::applyTo(ControlView &view) const
+{
+    for (const Change &change : changes)
+        change.applyTo(view);
+}
+
+Session::Session()
+{
+    run_.onLoad();
+    loaded_.changes = std::exchange(changes_, {});
+}
+
+void Session::select(Control chosen)
+{
+    if (layout::placeOf(chosen).kind != ControlKind::OptionButton)
+        return;
+    const Control group = layout::placeOf(chosen).container;
+    for (const layout::ControlPlace &place : layout::controlPlaces())
+        if (place.kind == ControlKind::OptionButton && place.container == group)
+            state_[place.control].selected = place.control == chosen;
+}
+
+Update Session::click(Control control, std::optional<Control> focused)
+{
+    Update update;
+    if (!state_.isUsable(control))
+        return update;
+    select(control);
+    for (const engine::ClickHandler &handler : engine::kClickHandlers) {
+        if (handler.control != control)
+            continue;
+        const speech::WindowState before = state_;
+        (run_.*handler.run)();
+        update.changes = std::exchange(changes_, {});
+        update.report = speech::reportClick(before, state_, focused);
+    }
+    return update;
+}
+
+std::vector<Control> Session::tabStops() const
+{
+    std::vector<Control> stops;
+    std::optional<Control> lastGroup; // the option group of the last stop
+    for (Control control : layout::readingOrder()) {
+        const ControlKind kind = layout::placeOf(control).kind;
+        if ((kind != ControlKind::OptionButton && kind != ControlKind::PushButton) ||
+            !state_.isUsable(control))
+            continue;
+        std::optional<Control> group;
+        if (kind == ControlKind::OptionButton)
+            group = layout::placeOf(control).container;
+        if (group && group == lastGroup) {
+            if (state_[control].selected)
+                stops.back() = control;
+            continue;
+        }
+        stops.push_back(control);
+        lastGroup = group;
+    }
+    return stops;
+}
+
+void Session::setVisible(Control control, bool visible)
+{
+    state_[control].visible = visible;
+    changes_.push_back({control, Change::Property::Visible, visible, {}, 0});
+}
+
+void Session::setEnabled(Control control, bool enabled)
+{
+    state_[control].enabled = enabled;
+    changes_.push_back({control, Change::Property::Enabled, enabled, {}, 0});
+}
+
+void Session::setCaption(Control control, std::string_view caption)
+{
+    state_[control].caption = caption;
+    changes_.push_back({control, Change::Property::Caption, false, std::string(caption), 0});
+}
+
+void Session::setBackColor(Control control, Color color)
+{
+    state_[control].backColor = color;
+    changes_.push_back({control, Change::Property::BackColor, false, {}, color});
+}
+
+} // namespace quiz::session
