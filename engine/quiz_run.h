@@ -14,6 +14,9 @@ namespace quiz::engine {
 class QuizRun {
 public:
     explicit QuizRun(Controls &controls) : controls_(controls) {}
+    // A run that goes on from `fields`, on other controls: what a click
+    // would do, tried out on a copy of the window.
+    QuizRun(Controls &controls, const RunFields &fields) : controls_(controls), fields_(fields) {}
 
     void onLoad();          // Form1 is created
     void onCommand3Click(); // "Ok": open the level choice

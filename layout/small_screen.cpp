@@ -107,8 +107,8 @@ double formColumnsWidth(int gridWidth, int span)
 int pictureSide(Size viewport, int gridWidth, int heightOfRest)
 {
     const int columnWidth = static_cast<int>(formColumnsWidth(gridWidth, pictureColumns(viewport)));
-    const int smallest = std::min(kMinPictureSide, columnWidth);
-    return std::clamp(viewport.height - heightOfRest, smallest, std::max(smallest, columnWidth));
+    return std::clamp(viewport.height - heightOfRest, kLegiblePictureSide,
+                      std::max(kLegiblePictureSide, columnWidth));
 }
 
 } // namespace quiz::layout

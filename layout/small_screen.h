@@ -27,13 +27,23 @@ Arrangement arrangementFor(Size viewport);
 inline constexpr int kMinTarget = 44;
 inline constexpr int kGap = 8;
 
+// The data a question picture gives (a specific heat, two temperatures, a
+// formula, a tractor's power) is text drawn inside it: the smallest is 32
+// units high in the pictures' 710-unit design width. A student must be able
+// to read it, at 10 CSS px at least. So the picture is never drawn smaller
+// than the side at which that text is 10 px; where the screen cannot then
+// show the picture and the answers together, the page scrolls.
+inline constexpr int kPictureDesignWidth = 710;
+inline constexpr int kSmallestPictureText = 32;
+inline constexpr int kLegibleTextSize = 10;
+inline constexpr int kLegiblePictureSide =
+    (kLegibleTextSize * kPictureDesignWidth + kSmallestPictureText - 1) / kSmallestPictureText;
+
 // On a screen wider than high, from this width on, the picture stands
-// beside the answers, not above them.
-inline constexpr int kTwoColumnsFrom = 560;
+// beside the answers, not above them: from where its four columns of the
+// ten hold it at its legible side.
+inline constexpr int kTwoColumnsFrom = 600;
 bool pictureBesideAnswers(Size viewport);
-// The picture never gets smaller than this (or than its column), however
-// little height is left for it.
-inline constexpr int kMinPictureSide = 120;
 
 // A control's cell on its container's grid: lines counted from 1; a span
 // of 0 reaches the grid's last line.
@@ -72,7 +82,7 @@ double formColumnsWidth(int gridWidth, int span);
 // The side of the square picture box: as large as the height left over by
 // what must be seen with it (`heightOfRest`: the question, the answers and
 // the buttons with the space between them) allows, within the columns it
-// takes of Form1's grid, `gridWidth` wide.
+// takes of Form1's grid, `gridWidth` wide; never below its legible side.
 int pictureSide(Size viewport, int gridWidth, int heightOfRest);
 
 // Beside a progress mark's number, its verdict in a sign as well as in its

@@ -34,6 +34,29 @@ void Update::applyTo(ControlView &view) const
         change.applyTo(view);
 }
 
+namespace {
+
+// A copy of the window the handlers can run on without touching the real one.
+class TrialWindow : public Controls {
+public:
+    explicit TrialWindow(const speech::WindowState &state) : state_(state) {}
+    const speech::WindowState &state() const { return state_; }
+
+    void setVisible(Control control, bool visible) override { state_[control].visible = visible; }
+    void setEnabled(Control control, bool enabled) override { state_[control].enabled = enabled; }
+    void setCaption(Control control, std::string_view caption) override
+    {
+        state_[control].caption = caption;
+    }
+    void setBackColor(Control control, Color color) override { state_[control].backColor = color; }
+    bool value(Control option) const override { return state_[option].selected; }
+
+private:
+    speech::WindowState state_;
+};
+
+} // namespace
+
 Session::Session()
 {
     run_.onLoad();
@@ -65,6 +88,15 @@ Update Session::click(Control control, std::optional<Control> focused)
         update.report = speech::reportClick(before, state_, focused);
     }
     return update;
+}
+
+std::optional<Control> Session::pictureAfterEnter() const
+{
+    if (!state_.isUsable(Control::Command2))
+        return std::nullopt;
+    TrialWindow trial(state_);
+    engine::QuizRun(trial, run_.fields()).onCommand2Click();
+    return trial.state().pictureOnTop();
 }
 
 std::vector<Control> Session::tabStops() const

@@ -64,6 +64,11 @@ public:
     const speech::WindowState &state() const { return state_; }
     const engine::RunFields &fields() const { return run_.fields(); }
 
+    // The picture a click on «ввод» (or «начать») would put on top now: the
+    // next question's, or the end picture; nothing where it cannot be
+    // pressed. A shell gets it ready while the student reads.
+    std::optional<Control> pictureAfterEnter() const;
+
     // Where Tab stops, in reading order: every push button that can be used
     // now, and each option group once (its selected option, or its first
     // usable one).

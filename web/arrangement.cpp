@@ -127,7 +127,15 @@ void placeOnGrid(const DomControls &controls, layout::Size viewport)
         }
     }
 
-    // The picture as large as what must be seen with it leaves room for.
+    fitPicture(controls, viewport);
+}
+
+} // namespace
+
+// The picture as large as what must be seen with it leaves room for, and
+// never below its legible side.
+void fitPicture(const DomControls &controls, layout::Size viewport)
+{
     const val stage = controls.elements(Control::Form1).box;
     const int content = stage["clientWidth"].as<int>() - 2 * layout::kGap;
     double buttons = 0;
@@ -139,14 +147,15 @@ void placeOnGrid(const DomControls &controls, layout::Size viewport)
         std::max<double>(buttons, layout::kMinTarget) +
         (besideAnswers ? 2 * layout::kGap : heightOf(controls, Control::Frame3) + 3 * layout::kGap);
     const int side = layout::pictureSide(viewport, content, static_cast<int>(rest + 0.999));
+    const std::string sidePx = std::to_string(side) + "px";
     for (int n = 1; n <= kPictureCount; ++n) {
         val style = controls.elements(image(n)).box["style"];
-        style.set("width", px(side));
-        style.set("height", px(side));
+        if (style["width"].as<std::string>() == sidePx)
+            continue;
+        style.set("width", sidePx);
+        style.set("height", sidePx);
     }
 }
-
-} // namespace
 
 Arrangement arrange(const DomControls &controls, layout::Size viewport)
 {

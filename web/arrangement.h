@@ -15,4 +15,9 @@ namespace quiz::web {
 // selections and what a screen reader reads stay as they are.
 layout::Arrangement arrange(const DomControls &controls, layout::Size viewport);
 
+// On the grid, sizes the picture again for what is now shown with it (after
+// a click changed the question or the answers), touching the pictures'
+// style only where their side changes: a tap re-styles nothing else.
+void fitPicture(const DomControls &controls, layout::Size viewport);
+
 } // namespace quiz::web

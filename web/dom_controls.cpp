@@ -52,6 +52,8 @@ void DomControls::loadShownPictures() const
     }
 }
 
+void DomControls::preparePicture(Control picture) const { loadPicture(elements(picture).box); }
+
 void DomControls::setEnabled(Control control, bool enabled)
 {
     // A label has nothing to press; its look does not change when locked.

@@ -41,6 +41,8 @@ public:
 
     // Loads the pictures shown from the start, which no operation shows.
     void loadShownPictures() const;
+    // Loads a picture not shown yet, so that showing it later only draws it.
+    void preparePicture(Control picture) const;
 
 private:
     std::vector<ControlElements> elements_;

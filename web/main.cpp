@@ -82,11 +82,15 @@ public:
                 return change.control == kQuestionLabel &&
                        change.property == session::Change::Property::Caption;
             });
-        if (arrange() == layout::Arrangement::SmallScreen && newQuestion) {
-            val options = val::object();
-            options.set("block", std::string("start"));
-            dom_.elements(Control::Frame2).box.call<void>("scrollIntoView", options);
+        if (onSmallScreen()) {
+            web::fitPicture(dom_, viewport_);
+            if (newQuestion) {
+                val options = val::object();
+                options.set("block", std::string("start"));
+                dom_.elements(Control::Frame2).box.call<void>("scrollIntoView", options);
+            }
         }
+        prepareNextPicture();
         // Not every screen reader tells a button renamed under the focus.
         const std::string news = report.renamedButtons + report.news;
         if (!news.empty()) {
@@ -96,14 +100,33 @@ public:
         }
     }
 
+    // Once the page is idle, the picture the next «ввод» shows is made
+    // ready, so that the tap that shows it does not wait for it.
+    void prepareNextPicture() const
+    {
+        if (!session_.pictureAfterEnter())
+            return;
+        const val window = val::global("window");
+        const val whenIdle = val::module_property("onIdle");
+        if (!window["requestIdleCallback"].isUndefined())
+            window.call<void>("requestIdleCallback", whenIdle);
+        else
+            window.call<void>("setTimeout", whenIdle, 100);
+    }
+
+    void onIdle() const
+    {
+        if (const std::optional<Control> next = session_.pictureAfterEnter())
+            dom_.preparePicture(*next);
+    }
+
     // The arrangement the viewport's size in CSS pixels calls for; a
     // rotation, a resize and the browser's zoom all change that size.
-    layout::Arrangement arrange()
+    void arrange()
     {
         const val window = val::global("window");
-        arrangement_ =
-            web::arrange(dom_, {window["innerWidth"].as<int>(), window["innerHeight"].as<int>()});
-        return arrangement_;
+        viewport_ = {window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+        arrangement_ = web::arrange(dom_, viewport_);
     }
 
     bool onSmallScreen() const { return arrangement_ == layout::Arrangement::SmallScreen; }
@@ -126,6 +149,7 @@ public:
 private:
     DomControls dom_;
     session::Session session_;
+    layout::Size viewport_{};
     layout::Arrangement arrangement_ = layout::Arrangement::WholeWindow;
 };
 
@@ -139,6 +163,8 @@ void onClick(int control, const val & /*event*/)
 {
     theWindow().click(static_cast<Control>(control));
 }
+
+void onIdle(const val & /*deadline*/) { theWindow().onIdle(); }
 
 // An option the browser selected without a click (an arrow key in its group).
 void onChange(int control, const val & /*event*/)
@@ -174,6 +200,7 @@ EMSCRIPTEN_BINDINGS(page_events)
 {
     emscripten::function("onClick", &onClick);
     emscripten::function("onChange", &onChange);
+    emscripten::function("onIdle", &onIdle);
     emscripten::function("onLevelKey", &onLevelKey);
     emscripten::function("onAnswerText", &onAnswerText);
 }

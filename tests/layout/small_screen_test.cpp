@@ -182,6 +182,12 @@ void SmallScreenTest::gridRulesAtEverySize()
                     QVERIFY2(
                         wide >= requirements::kSmallestTarget,
                         qPrintable(name(a.control) + QString(" is %1 px wide").arg(wide) + at));
+                    QVERIFY2(!isPicture(a.control) || wide >= kLegiblePictureSide,
+                             qPrintable(name(a.control) +
+                                        QString("'s columns are %1 px wide, "
+                                                "narrower than its legible side")
+                                            .arg(wide) +
+                                        at));
                 }
                 for (size_t j = 0; j < i; ++j) {
                     const GridCell &b = grid.cells[j];
@@ -222,11 +228,13 @@ void SmallScreenTest::pictureSide_data()
     QTest::addColumn<int>("side");
     QTest::newRow("what is left over") << 390 << 664 << 374 << 400 << 264;
     QTest::newRow("no wider than the column") << 390 << 844 << 374 << 200 << 374;
-    QTest::newRow("never below its least") << 320 << 568 << 304 << 500 << kMinPictureSide;
+    // 32 units of 710 at 10 px: 221.9 px.
+    QTest::newRow("a small phone: never below its legible side") << 320 << 568 << 304 << 500 << 222;
+    QTest::newRow("no height left at all") << 390 << 664 << 374 << 700 << 222;
     // Four of ten columns of 828 px with 8 px between: 4 × 75.6 + 3 × 8.
     QTest::newRow("beside the answers") << 844 << 390 << 828 << 30 << 326;
     QTest::newRow("beside the answers, as high as is left") << 844 << 390 << 828 << 100 << 290;
-    QTest::newRow("a column narrower than its least") << 200 << 600 << 100 << 900 << 100;
+    QTest::newRow("beside the answers, legible before fitting") << 844 << 390 << 828 << 250 << 222;
     QTest::newRow("a tablet upright, one column") << 768 << 1024 << 752 << 500 << 524;
 }
 

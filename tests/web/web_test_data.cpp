@@ -6,6 +6,7 @@
 // share one statement of each fact.
 #include "bank/question_bank.h"
 #include "layout/control_table.h"
+#include "layout/small_screen.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
 #include "tests/support/answer_key.h"
@@ -64,6 +65,7 @@ int main()
     std::printf("\"clientSize\": {\"width\": %d, \"height\": %d},\n", layout::kClientSize.width,
                 layout::kClientSize.height);
     std::printf("\"smallestTarget\": %d,\n", requirements::kSmallestTarget);
+    std::printf("\"legiblePictureSide\": %d,\n", layout::kLegiblePictureSide);
     std::printf("\"title\": %s,\n", quoted(layout::kWindowTitle).c_str());
     // A colour as the browser reports a computed colour.
     const auto css = [](Color bgr) {

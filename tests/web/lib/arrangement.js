@@ -13,7 +13,7 @@ const { loadTestData } = require('./test_data');
 const kMinTarget = loadTestData().smallestTarget;
 
 // Runs in the page. `faces` is control → its face size in CSS pixels.
-function arrangementFaultsInPage({ faces, window: wantWindow, minTarget }) {
+function arrangementFaultsInPage({ faces, window: wantWindow, minTarget, legibleSide }) {
     const faults = [];
     const byId = (id) => document.getElementById(id);
     const shown = (element) => element && element.getClientRects().length > 0;
@@ -76,6 +76,15 @@ function arrangementFaultsInPage({ faces, window: wantWindow, minTarget }) {
             faults.push(`${t.id}: a ${width.toFixed(1)} × ${height.toFixed(1)} target, smaller than ${minTarget} × ${minTarget}`);
         }
     }
+    // A question picture never below the side its data can be read at.
+    for (let n = 5; n <= 34; n++) {
+        const picture = byId(`Image${n}`);
+        if (!shown(picture)) continue;
+        const box = picture.getBoundingClientRect();
+        if (Math.min(box.width, box.height) < legibleSide - 0.5) {
+            faults.push(`Image${n}: drawn ${box.width.toFixed(1)} × ${box.height.toFixed(1)}, below its legible side of ${legibleSide} px`);
+        }
+    }
     // A progress mark holds its number and its sign.
     for (let n = 6; n <= 15; n++) {
         const mark = byId(`Label${n}`);
@@ -124,7 +133,7 @@ function faceSizes(data) {
 
 async function arrangementFaults(page, data, size, where) {
     const faults = await page.evaluate(arrangementFaultsInPage,
-        { faces: faceSizes(data), window: size.window, minTarget: kMinTarget });
+        { faces: faceSizes(data), window: size.window, minTarget: kMinTarget, legibleSide: data.legiblePictureSide });
     return faults.map((f) => `${size.name}, ${where}: ${f}`);
 }
 
@@ -142,20 +151,37 @@ async function click(page, id) {
     await settle(page);
 }
 
-// On an upright phone with its browser bars the question, its four answers
-// and «ввод» are seen together, with the picture as large as they leave
-// room for: within two gaps of the bottom, unless it fills its column.
-async function seenTogether(page, where) {
-    const faults = (await outOfView(page, ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Command2']))
-        .map((id) => `${where}: ${id} is not in view with the question`);
+// On an upright phone with its browser bars, and on a phone sideways, the
+// question, its four answers and «ввод» are seen together, with the picture
+// as large as they leave room for: within two gaps of the bottom, unless it
+// fills its column. Legibility comes first: where the picture at its
+// legible side leaves no room for all of them, what does not fit is below
+// the bottom of the screen, the question at the top.
+async function seenTogether(page, where, legibleSide) {
     const room = await page.evaluate(() => {
-        const picture = document.getElementById('Image1').getBoundingClientRect();
+        const shownQuestionPicture = [...Array(30).keys()].map((k) => document.getElementById(`Image${k + 5}`))
+            .find((picture) => picture.getClientRects().length > 0);
+        const picture = shownQuestionPicture.getBoundingClientRect();
         const stage = document.getElementById('Form1');
-        return { side: picture.width, column: stage.clientWidth - 16, left: innerHeight
-            - document.getElementById('Command2').getBoundingClientRect().bottom };
+        return { id: shownQuestionPicture.id, side: picture.width, column: stage.clientWidth - 16,
+            left: innerHeight - document.getElementById('Command2').getBoundingClientRect().bottom };
     });
+    const wanted = ['Label1', room.id, 'Label2', 'Label3', 'Label4', 'Label5', 'Command2'];
+    const atLegibleSide = room.side <= legibleSide + 0.5;
+    const faults = [];
+    for (const id of await outOfView(page, wanted)) {
+        const below = await page.evaluate((controlId) => document.getElementById(controlId)
+            .getBoundingClientRect().bottom > innerHeight + 0.5, id);
+        if (!atLegibleSide || !below || id === 'Label1') faults.push(`${where}: ${id} is not in view with the question`);
+    }
     if (room.left > 17 && room.side < room.column - 1) {
-        faults.push(`${where}: the picture is ${room.side} px though ${room.left} px are left below «ввод»`);
+        // Only where the picture stands above the answers does height left
+        // below «ввод» belong to it.
+        const beside = await page.evaluate((id) => {
+            const picture = document.getElementById(id).getBoundingClientRect();
+            return picture.right < document.getElementById('Frame3').getBoundingClientRect().left + 0.5;
+        }, room.id);
+        if (!beside) faults.push(`${where}: the picture is ${room.side} px though ${room.left} px are left below «ввод»`);
     }
     return faults;
 }
@@ -181,7 +207,9 @@ async function faultsAtEveryStep(page, data, size) {
                 problems.push(...(await outOfView(page, ['Label1']))
                     .map(() => `${size.name}, ${where}: the new question is not in view after «ввод»`));
             }
-            if (size.width === 390 && size.height === 664) problems.push(...await seenTogether(page, where));
+            if ((size.width === 390 && size.height === 664) || (size.width === 844 && size.height === 390)) {
+                problems.push(...await seenTogether(page, where, data.legiblePictureSide));
+            }
             await click(page, 'Option5');
         }
         await click(page, 'Command2');

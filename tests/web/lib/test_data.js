@@ -41,6 +41,9 @@ function readData(program) {
         windowSize: need(raw, 'clientSize', program),
         // The smallest box a finger can be sure to hit, in CSS pixels.
         smallestTarget: need(raw, 'smallestTarget', program),
+        // The least side of a question picture on the grid (layout/small_screen.h):
+        // the one at which its smallest data text is still legible.
+        legiblePictureSide: need(raw, 'legiblePictureSide', program),
         // The greys of a locked control's caption, as computed colours.
         greyed: need(raw, 'greyed', program),
         // The colours the desktop takes from its platform, as the page draws them.
