@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's two arrangements of one set of elements: the window as the
 // control table places it, or the small screen grid of layout/small_screen.h.
+// The style sheet holds both (page_style.cpp); the page only says which is
+// shown and sizes what depends on the viewport's exact size.
 #pragma once
 
 #include "layout/small_screen.h"
@@ -8,11 +10,11 @@
 
 namespace quiz::web {
 
-// Lays the elements out for a viewport of this size (CSS pixels): the
-// window at scale 1, centred where there is room around it, or the grid
-// with the picture as large as the question, the answers and the buttons
-// leave room for. Nothing is moved in the document, so the focus, the
-// selections and what a screen reader reads stay as they are.
+// For a viewport of this size (CSS pixels): the window at scale 1, centred
+// where there is room around it, or the grid with the picture as large as
+// the question, the answers and the buttons leave room for. Nothing is moved
+// in the document, so the focus, the selections and what a screen reader
+// reads stay as they are.
 layout::Arrangement arrange(const DomControls &controls, layout::Size viewport);
 
 // On the grid, sizes the picture again for what is now shown with it (after

@@ -16,6 +16,7 @@ import html
 import io
 import pathlib
 import sys
+import urllib.parse
 
 from fontTools import subset
 
@@ -65,6 +66,10 @@ def encoded(data):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--template", required=True)
+    parser.add_argument("--controls", required=True,
+                        help="the controls' HTML as they stand after load, which the session printed")
+    parser.add_argument("--arrangements", required=True,
+                        help="the two arrangements' style sheet, which the layout printed")
     parser.add_argument("--title", required=True, help="the window's title")
     parser.add_argument("--script", required=True)
     parser.add_argument("--pictures", nargs="+", required=True,
@@ -79,6 +84,7 @@ def main():
     template = pathlib.Path(args.template)
     style = (template.parent / "page.css").read_text(encoding="utf-8")
     style = style.replace("@FONT@", encoded(cut_face(args.font, args.text)))
+    style += pathlib.Path(args.arrangements).read_text(encoding="utf-8")
     script = pathlib.Path(args.script).read_text(encoding="utf-8")
     if "</script" in script:
         sys.exit("assemble_page: the script would end its own element")
@@ -86,12 +92,22 @@ def main():
     # As text, not base64: a quarter smaller. Inside a script element, a
     # "</script" would end the block early and a comment opening could hide
     # its end.
+    # A picture shown at load is drawn from the page's first part, with its
+    # source in place; the others wait in data blocks after the controls.
+    controls = pathlib.Path(args.controls).read_text(encoding="utf-8")
     pictures = []
     for path in map(pathlib.Path, args.pictures):
         svg = path.read_text(encoding="utf-8")
+        placeholder = f"@SRC:{path.stem}@"
+        if placeholder in controls:
+            source = "data:image/svg+xml," + urllib.parse.quote(svg, safe="")
+            controls = controls.replace(placeholder, html.escape(source))
+            continue
         if "</script" in svg.lower() or "<!--" in svg:
             sys.exit(f"assemble_page: {path.name} would end its data block")
         pictures.append(f'<script type="image/svg+xml" id="{path.stem}-data">{svg}</script>')
+    if "@SRC:" in controls:
+        sys.exit("assemble_page: a picture shown at load is not among --pictures")
 
     policy = "; ".join([
         "default-src 'none'",
@@ -110,7 +126,8 @@ def main():
     for name, value in [("@NOTICES@", notices.rstrip()), ("@TITLE@", html.escape(args.title)),
                         ("@CSP@", policy),
                         ("@ICON@", encoded(pathlib.Path(args.icon).read_bytes())),
-                        ("@STYLE@", style), ("@PICTURES@", "\n".join(pictures)),
+                        ("@STYLE@", style), ("@CONTROLS@", controls),
+                        ("@PICTURES@", "\n".join(pictures)),
                         ("@SCRIPT@", script)]:
         if page.count(name) != 1:
             sys.exit(f"assemble_page: {name} must stand once in {args.template}")

@@ -19,8 +19,9 @@ std::string cssColor(Color bgr)
 namespace {
 
 // Gives a picture its SVG, which the page carries as a data block of its own
-// ("Image5-data"), the first time it is shown: the page starts without
-// drawing the 38 pictures no one sees yet.
+// ("Image5-data"), the first time it is shown or is about to be: the page
+// starts without drawing the 38 pictures no one sees yet (the one shown at
+// load is in its HTML).
 void loadPicture(val picture)
 {
     if (!picture["src"].as<std::string>().empty())
@@ -41,15 +42,6 @@ void DomControls::setVisible(Control control, bool visible)
     box.set("hidden", !visible);
     if (visible && isPicture(control))
         loadPicture(box);
-}
-
-void DomControls::loadShownPictures() const
-{
-    for (int n = 1; n <= kPictureCount; ++n) {
-        const val picture = elements(image(n)).box;
-        if (!picture["hidden"].as<bool>())
-            loadPicture(picture);
-    }
 }
 
 void DomControls::preparePicture(Control picture) const { loadPicture(elements(picture).box); }

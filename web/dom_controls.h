@@ -39,8 +39,6 @@ public:
     void setCaption(Control control, std::string_view caption) override;
     void setBackColor(Control control, Color color) override;
 
-    // Loads the pictures shown from the start, which no operation shows.
-    void loadShownPictures() const;
     // Loads a picture not shown yet, so that showing it later only draws it.
     void preparePicture(Control picture) const;
 

@@ -41,14 +41,9 @@ class WebWindow {
 public:
     WebWindow()
     {
-        createControls(dom_);
-        session_.loaded().applyTo(dom_);
-        dom_.loadShownPictures();
-        const speech::WindowState &state = session_.state();
-        for (const speech::NameChange &change : speech::namesOf(state))
-            rename(dom_, change);
-        exposePictureOnTop(dom_, state.pictureOnTop());
-        exposeAnswers(dom_, false);
+        // The page's HTML shows the window as it stands after load, names
+        // and pictures included.
+        adoptControls(dom_);
         arrange();
         // The one control that can be used at the start is where a screen
         // reader starts, not the locked level choice above it.

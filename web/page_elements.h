@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's elements, made from the control table when the page starts.
+// The page's elements: the program adopts those the page's HTML holds
+// (page_markup.cpp wrote them at build time) and keeps screen readers'
+// names and pictures up to date.
 #pragma once
 
 #include "speech/click_report.h"
@@ -7,11 +9,9 @@
 
 namespace quiz::web {
 
-// Makes an element for every control of the table inside the stage element
-// `Form1`, each at its place with its caption, face and colours, in reading
-// order and stacked as the table stacks them, and registers them with
-// `controls`.
-void createControls(DomControls &controls);
+// Registers with `controls` the elements the page holds for every control of
+// the table, as the window stands after load.
+void adoptControls(DomControls &controls);
 
 // Gives a control the accessible name of `change`; a progress mark's name is
 // its tooltip too.

@@ -20,10 +20,14 @@ const { comparePictures, kTolerance } = require('./lib/picture_difference');
 const kSide = 297;
 const kDesktopPictures = path.join(__dirname, '..', '..', 'pictures');
 
-// Each picture's SVG as the page carries it, in its data block.
+// Each picture's SVG as the page carries it: the title picture as the source
+// of its element in the page's first part, the others in data blocks.
 function pagePictures() {
     const html = fs.readFileSync(pagePath(), 'utf8');
     const pictures = new Map();
+    for (const [, name, svg] of html.matchAll(/<img id="(Image\d+)"[^>]* src="data:image\/svg\+xml,([^"]*)"/g)) {
+        pictures.set(name, decodeURIComponent(svg));
+    }
     for (const [, name, svg] of html.matchAll(/<script type="image\/svg\+xml" id="(Image\d+)-data">([\s\S]*?)<\/script>/g)) {
         pictures.set(name, svg);
     }
