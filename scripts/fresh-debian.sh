@@ -123,6 +123,13 @@ step "base root"
 work="$(mktemp -d /var/tmp/thermal-quiz-fresh-debian.XXXXXX)"
 root="$work/root"
 
+# Puts the .deb files of folder $1 into folder $2, keeping those already
+# there: linked where the two share a file system, else copied.
+copy_debs() {
+    find "$1" -maxdepth 1 -name '*.deb' -exec cp --no-clobber --link -t "$2" {} + 2>/dev/null ||
+        find "$1" -maxdepth 1 -name '*.deb' -exec cp --no-clobber -t "$2" {} +
+}
+
 # Keeps the .deb files apt downloaded for the next run (only new ones; the
 # run's own set replaces the cache after a run that passed), then removes the
 # root. Its mounts were in a namespace of their own and are gone with it.
@@ -131,10 +138,7 @@ finish() {
     if [ -d "$root/var/cache/apt/archives" ]; then
         (
             flock 9
-            find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' \
-                -exec cp --no-clobber --link -t "$debs" {} + 2>/dev/null ||
-                find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' \
-                    -exec cp --no-clobber -t "$debs" {} +
+            copy_debs "$root/var/cache/apt/archives" "$debs"
             if [ "$status" -eq 0 ]; then
                 local cached
                 for cached in "$debs"/*.deb; do
@@ -198,9 +202,7 @@ fi
 echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 (
     flock -s 9
-    # Linked where the cache and the root share a file system, else copied.
-    find "$debs" -maxdepth 1 -name '*.deb' -exec cp --no-clobber --link -t "$root/var/cache/apt/archives" {} + 2>/dev/null ||
-        find "$debs" -maxdepth 1 -name '*.deb' -exec cp --no-clobber -t "$root/var/cache/apt/archives" {} +
+    copy_debs "$debs" "$root/var/cache/apt/archives"
 ) 9>"$cache/.debs.lock"
 git clone --quiet --no-hardlinks --no-checkout "$ROOT" "$root$CLONE"
 git -C "$root$CLONE" checkout --quiet --detach "$commit"
