@@ -8,7 +8,6 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
-const { kDesktop } = require('./viewports');
 
 // The browsers the suite runs in; BROWSER picks one.
 const kBrowsers = {
@@ -104,8 +103,11 @@ async function settle(page) {
 
 // A new page (tab) in the running browser with the given viewport, at `url`
 // (the page's file:// address unless told otherwise).
-async function openPage(browser, { width = kDesktop.width, height = kDesktop.height, hasTouch = false, isMobile = false,
+async function openPage(browser, { width, height, hasTouch = false, isMobile = false,
     deviceScaleFactor = 1, url = pageUrl(), beforeLoad } = {}) {
+    // The window's own size unless told: from the tests' data, which only a
+    // test of the page has, so asked only then.
+    if (width === undefined || height === undefined) ({ width, height } = require('./viewports').kDesktop);
     const page = await browser.newPage();
     await page.setViewport({ width, height, hasTouch, isMobile, deviceScaleFactor });
     if (beforeLoad) await beforeLoad(page);
