@@ -125,6 +125,7 @@ void setTableColors(const val &stage)
     color("--picture-border", layout::kPictureBorderColor);
     color("--platform-highlight", layout::kPageHighlightColor);
     color("--platform-button-text", layout::kPageButtonTextColor);
+    color("--platform-disabled-button-text", layout::kPageDisabledButtonTextColor);
 }
 
 } // namespace
