@@ -56,12 +56,14 @@ QString captionOf(const QWidget *widget)
 
 QJsonObject seenControl(const QWidget *widget)
 {
+    // The colours the widget is drawn in now: a locked one in its greys.
     const QPalette &palette = widget->palette();
+    const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
     QJsonObject seen{{"shown", widget->isVisible()},
                      {"enabled", widget->isEnabled()},
                      {"caption", captionOf(widget)},
-                     {"back", rgb(palette.color(widget->backgroundRole()))},
-                     {"fore", rgb(palette.color(widget->foregroundRole()))}};
+                     {"back", rgb(palette.color(group, widget->backgroundRole()))},
+                     {"fore", rgb(palette.color(group, widget->foregroundRole()))}};
     if (auto *button = qobject_cast<const QAbstractButton *>(widget); button && button->isCheckable())
         seen["selected"] = button->isChecked();
     return seen;

@@ -10,7 +10,7 @@ const os = require('node:os');
 const path = require('node:path');
 const readline = require('node:readline');
 const { spawn } = require('node:child_process');
-const { kButtons, kOptions, kMarks, kTexts, seenShape, isProgressMark } = require('./shells');
+const { kCaptioned, kButtons, kOptions, kMarks, kTexts, seenShape, isProgressMark } = require('./shells');
 
 function driverPath() {
     const driver = process.env.WINDOW_DRIVER;
@@ -111,6 +111,7 @@ class DesktopShell {
             marks: kMarks.map((id) => (controls[id].shown ? controls[id].back : 'hidden')),
             top: seen.top,
             texts: kTexts.map((id) => controls[id].caption),
+            captionColours: Object.fromEntries(kCaptioned.map((id) => [id, controls[id].shown ? controls[id].fore : 'hidden'])),
         });
     }
 

@@ -10,7 +10,7 @@ const { accessibleControls, accessibleControlsAsText } = require('./ax_tree');
 const { kInputMethods } = require('./input_methods');
 const { readStudentView } = require('./student_view');
 const { kDesktop } = require('./viewports');
-const { seenShape } = require('./shells');
+const { kCaptioned, seenShape } = require('./shells');
 
 const kKeys = { Tab: 'Tab', Space: ' ', Enter: 'Enter', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight' };
 
@@ -39,8 +39,17 @@ class PageShell {
 
     async seen() {
         const view = await readStudentView(this.page);
-        // readStudentView names the colours already; seenShape leaves names as they are.
-        return seenShape({ ...view, texts: view.texts });
+        // The colour each caption is drawn in: a group's title, an option's
+        // text beside its radio button, a button's face.
+        const captionColours = await this.page.evaluate((ids) => Object.fromEntries(ids.map((id) => {
+            const control = document.getElementById(id);
+            if (control.getClientRects().length === 0 || getComputedStyle(control).visibility !== 'visible') return [id, 'hidden'];
+            const text = control.matches('fieldset') ? control.querySelector('legend')
+                : control.querySelector('input + span') ?? control;
+            return [id, getComputedStyle(text).color];
+        })), kCaptioned);
+        // readStudentView names the marks' colours already; seenShape leaves names as they are.
+        return seenShape({ ...view, captionColours });
     }
 
     // Also the page's own view, for the checks only the page has (the

@@ -21,6 +21,8 @@ const kButtons = ['Command1', 'Command2', 'Command3'];
 const kOptions = ['Option1', 'Option2', 'Option3', 'Option4', 'Option5', 'Option6', 'Option7'];
 const kMarks = Array.from({ length: 10 }, (_, k) => `Label${6 + k}`);
 const kTexts = ['Label1', 'Label2', 'Label3', 'Label4', 'Label5'];
+// The controls whose captions a locked state greys.
+const kCaptioned = ['Frame1', 'Frame3', ...kOptions, ...kButtons];
 
 // The marks' back colours by name, as both shells report a colour.
 const kColourNames = {
@@ -34,9 +36,10 @@ const colourName = (colour) => kColourNames[colour] ?? colour;
 // What a student sees, the same shape from either shell:
 // { buttons: {CommandN: 'hidden' | 'disabled' | 'enabled'}, command2Caption,
 //   options: {OptionN: state[, selected]}, marks: [colour name or 'hidden'],
-//   top: the picture at the picture box's middle, texts: Label1..5 }.
-function seenShape({ buttons, command2Caption, options, marks, top, texts }) {
-    return { buttons, command2Caption, options, marks: marks.map(colourName), top, texts };
+//   top: the picture at the picture box's middle, texts: Label1..5,
+//   captionColours: {control of kCaptioned: 'rgb(…)' or 'hidden'} }.
+function seenShape({ buttons, command2Caption, options, marks, top, texts, captionColours }) {
+    return { buttons, command2Caption, options, marks: marks.map(colourName), top, texts, captionColours };
 }
 
 // The lines of SpokenStep::reached as control → "role «name»[, …]".
@@ -51,4 +54,4 @@ function reachedControls(lines) {
 
 const isProgressMark = (control) => kMarks.includes(control);
 
-module.exports = { kButtons, kOptions, kMarks, kTexts, seenShape, reachedControls, isProgressMark };
+module.exports = { kCaptioned, kButtons, kOptions, kMarks, kTexts, seenShape, reachedControls, isProgressMark };
