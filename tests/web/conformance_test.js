@@ -93,11 +93,14 @@ describe('the desktop window and the page play the same rows', () => {
         });
     }
 
+    // Firefox driven over WebDriver BiDi gives no accessibility tree: there
+    // the page's tree is left to the Chromium run, the desktop's is read.
     for (const run of data.spokenRuns) {
         test(`spoken run «${run.name}»: the news, the focus and what a screen reader reaches after every click`,
-            async () => {
+            async (t) => {
                 await onBoth((shell) => shell.restart());
                 let news = '';
+                const compared = { desktop: 0, page: 0 };
                 const check = async (step, where) => {
                     const reached = step ? step.reached : run.atStart;
                     const row = { news, reached: reached === null ? null : reachedControls(reached) };
@@ -109,6 +112,7 @@ describe('the desktop window and the page play the same rows', () => {
                         assert.equal(heard.focus, step ? step.focus : 'Command3', `${where}: the focus on the ${shell.name}`);
                         if (expected.reached && heard.reached) {
                             assert.deepEqual(heard.reached, expected.reached, `${where}: what a screen reader reaches on the ${shell.name}`);
+                            compared[shell.name] += 1;
                         }
                     }
                     const page = shells[1];
@@ -128,6 +132,9 @@ describe('the desktop window and the page play the same rows', () => {
                     if (step.news) news = step.news;
                     await check(step, where);
                 }
+                assert.ok(compared.desktop > 0, 'no step compared what a screen reader reaches on the desktop');
+                if (isChromium()) assert.ok(compared.page > 0, 'no step compared what a screen reader reaches on the page');
+                else t.diagnostic('the page\'s accessibility tree is read in Chromium only');
             });
     }
 });
