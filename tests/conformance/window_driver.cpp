@@ -64,7 +64,8 @@ QJsonObject seenControl(const QWidget *widget)
                      {"caption", captionOf(widget)},
                      {"back", rgb(palette.color(group, widget->backgroundRole()))},
                      {"fore", rgb(palette.color(group, widget->foregroundRole()))}};
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget); button && button->isCheckable())
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget);
+        button && button->isCheckable())
         seen["selected"] = button->isChecked();
     return seen;
 }
@@ -180,12 +181,13 @@ private:
     QString key(const QString &name, bool shift)
     {
         static const QHash<QString, Qt::Key> keys{
-            {"Tab", Qt::Key_Tab},   {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return},
-            {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},   {"Left", Qt::Key_Left},
+            {"Tab", Qt::Key_Tab},    {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return},
+            {"Up", Qt::Key_Up},      {"Down", Qt::Key_Down},   {"Left", Qt::Key_Left},
             {"Right", Qt::Key_Right}};
         if (!keys.contains(name))
             return QStringLiteral("no such key: \"%1\"").arg(name);
-        QTest::keyClick(form_->windowHandle(), keys[name], shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QTest::keyClick(form_->windowHandle(), keys[name],
+                        shift ? Qt::ShiftModifier : Qt::NoModifier);
         afterInput();
         return {};
     }
@@ -214,7 +216,8 @@ int main(int argc, char *argv[])
     std::string line;
     while (std::getline(std::cin, line)) {
         QJsonParseError problem{};
-        const QJsonDocument request = QJsonDocument::fromJson(QByteArray::fromStdString(line), &problem);
+        const QJsonDocument request =
+            QJsonDocument::fromJson(QByteArray::fromStdString(line), &problem);
         QJsonObject answer;
         if (!request.isObject())
             answer["error"] = "not a JSON object: " + problem.errorString();
@@ -222,7 +225,8 @@ int main(int argc, char *argv[])
             answer["error"] = error;
         else
             answer = driver.read();
-        std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+        std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString()
+                  << std::endl;
     }
     return 0;
 }

@@ -73,6 +73,8 @@ class DesktopShell {
             this.exited = `the window driver ended (${signal ?? `status ${code}`})`;
             for (const { reject } of this.waiting.splice(0)) reject(new Error(this.exited));
         });
+        // A driver gone before it read a request: its failure is told above, not as a broken pipe.
+        this.process.stdin.on('error', () => {});
         this.process.on('error', (error) => {
             this.exited = `the window driver did not start: ${error.message}`;
             for (const { reject } of this.waiting.splice(0)) reject(new Error(this.exited));
