@@ -65,7 +65,30 @@ async function seenAlike(where) {
     return page;
 }
 
+// A level played by the keyboard alone, where the focus must be after each
+// key: «Ok» hides, so the focus goes on to the level choice; Space selects
+// the focused level and an arrow the next one; ten answers by Space on
+// «ввод», the last of which locks it, so the focus goes on to «оценка»;
+// that hides, so on to «Ok», and from there to the level chosen last.
+const kKeyboardLevel = [
+    ['Space', 'Option1'], ['Space', 'Option1'], ['Right', 'Option2'], ['Tab', 'Command2'],
+    ...Array.from({ length: 10 }, () => ['Space', 'Command2']),
+    ['Space', 'Command1'], ['Space', 'Command3'], ['Space', 'Option2'],
+];
+
 describe('the desktop window and the page play the same rows', () => {
+    test('a level by keyboard: where the focus goes when its control hides or locks', async () => {
+        await onBoth((shell) => shell.restart());
+        for (const [i, [key, focus]] of kKeyboardLevel.entries()) {
+            const where = `key ${i + 1}, ${key}`;
+            await onBoth((shell) => shell.key(key));
+            await seenAlike(where);
+            for (const shell of shells) {
+                assert.equal((await shell.heard()).focus, focus, `${where}: the focus on the ${shell.name}`);
+            }
+        }
+    });
+
     for (const level of [1, 2, 3]) {
         test(`whole runs of level ${level}, one after another in one window`, async (t) => {
             await onBoth((shell) => shell.restart());
