@@ -81,9 +81,10 @@ inline constexpr Color kGreyedCaptionColor = 0x998C8A;
 // The colours the platform supplies on the desktop (kPlatformColor) as the
 // desktop's style gives them (Fusion's standard palette), for the web page,
 // which has no platform to ask: the highlight the credit line is drawn in,
-// and the text of a push button.
+// and the text of a push button, enabled and locked.
 inline constexpr Color kPageHighlightColor = 0xC68C30;
 inline constexpr Color kPageButtonTextColor = 0x000000;
+inline constexpr Color kPageDisabledButtonTextColor = 0xBEBEBE;
 
 // The thin frame drawn round every picture.
 inline constexpr Color kPictureBorderColor = 0x404040;

@@ -192,6 +192,13 @@ configure_and_build() {
     (cd "$ROOT" && cmake --preset "$preset" "$@" >/dev/null && cmake --build --preset "$preset")
 }
 
+# build_window_driver: the desktop window driven over standard input and
+# output (tests/conformance/), which the page's tests play the same rows on;
+# only that target of the default preset's build.
+build_window_driver() {
+    (cd "$ROOT" && cmake --preset default >/dev/null && cmake --build --preset default --target window_driver)
+}
+
 # build_web_page: the web preset's build. emscripten keeps the libraries it
 # builds in its cache; where the system's is not writable, in the user's own.
 build_web_page() {

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The test as one web page, from nothing: installs what is missing, builds
 # build-web/web/thermal-quiz.html with Debian's emscripten and tests it in
-# Debian's Chromium, Firefox and WebKitGTK.
+# Debian's Chromium, Firefox and WebKitGTK; Chromium's and Firefox's tests
+# play the same rows on the desktop window too, through the default build's
+# window_driver (built here, named by WINDOW_DRIVER).
 #   scripts/web.sh [BROWSER...]   only those of chromium, firefox, webkit
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -22,6 +24,11 @@ install_tools build web
 check_tools build web
 
 build_web_page
+if [ ${#tests[@]} -eq 0 ] || [[ " ${tests[*]} " != " web_page_webkit " ]]; then
+    build_window_driver
+    WINDOW_DRIVER=$ROOT/build/tests/conformance/window_driver
+    export WINDOW_DRIVER
+fi
 if [ ${#tests[@]} -eq 0 ]; then
     (cd "$ROOT" && ctest --preset web)
 else

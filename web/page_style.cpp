@@ -36,11 +36,12 @@ std::string css(Color bgr)
 void look()
 {
     std::printf("#Form1 { background-color: %s; --greyed-title: %s; --greyed-caption: %s; "
-                "--picture-border: %s; --platform-highlight: %s; --platform-button-text: %s; }\n",
+                "--picture-border: %s; --platform-highlight: %s; --platform-button-text: %s; "
+                "--platform-disabled-button-text: %s; }\n",
                 css(layout::kFormBackColor).c_str(), css(layout::kGreyedTitleColor).c_str(),
                 css(layout::kGreyedCaptionColor).c_str(), css(layout::kPictureBorderColor).c_str(),
-                css(layout::kPageHighlightColor).c_str(),
-                css(layout::kPageButtonTextColor).c_str());
+                css(layout::kPageHighlightColor).c_str(), css(layout::kPageButtonTextColor).c_str(),
+                css(layout::kPageDisabledButtonTextColor).c_str());
     const auto places = layout::controlPlaces();
     for (size_t row = 0; row < places.size(); ++row) {
         const layout::ControlPlace &place = places[row];

@@ -394,6 +394,8 @@ void WindowTest::creditLineIsWhole()
              quiz::ui::toQColor(quiz::layout::kPageHighlightColor));
     QCOMPARE(QApplication::palette().color(QPalette::ButtonText),
              quiz::ui::toQColor(quiz::layout::kPageButtonTextColor));
+    QCOMPARE(QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText),
+             quiz::ui::toQColor(quiz::layout::kPageDisabledButtonTextColor));
     QVERIFY2(credit->sizeHint().width() <= credit->width(), qPrintable(credit->text()));
 }
 

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader finds and hears, through the spoken runs written out
-// by hand (tests/support/spoken_runs.h): the news told after each click and
-// where the focus is, every control's role, name and state at the telling
-// moments, exactly one picture exposed (the one on top, with its
-// description), the reading order, and no violation axe-core knows of.
+// What a screen reader finds on the page: every picture's alt, the news
+// region, no violation axe-core knows of through the spoken runs, the
+// reading and focus orders in both arrangements. The news, the focus and
+// every control's role, name and state after each click of the spoken runs
+// are checked on the page and the desktop window alike by
+// conformance_test.js.
 'use strict';
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { describe, before, after, test } = require('node:test');
 const { isChromium, launchBrowser, openPage } = require('./lib/browser');
-const { accessibleControls, accessibleControlsAsText } = require('./lib/ax_tree');
+const { accessibleControls } = require('./lib/ax_tree');
 const { kInputMethods } = require('./lib/input_methods');
-const { playSpokenRun, reachedControls } = require('./lib/spoken_runs');
+const { playSpokenRun } = require('./lib/spoken_runs');
 const { kDesktop } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 
@@ -37,49 +38,7 @@ async function playWithCheck(check) {
     }
 }
 
-// The controls read in an order the window's reading order allows.
-function assertReadingOrder(reading, step) {
-    const positions = reading.map((control) => data.readingOrder.indexOf(control));
-    const unknown = reading.filter((_, i) => positions[i] < 0);
-    assert.deepEqual(unknown, [], `${step}: read, though not in the reading order`);
-    const outOfOrder = reading.filter((_, i) => i > 0 && positions[i] < positions[i - 1]);
-    assert.deepEqual(outOfOrder, [], `${step}: read too late in ${reading.join(', ')}`);
-}
-
 describe('screen readers', () => {
-    test('every control\'s role, name and state at the telling moments, the reading order at every step',
-        chromiumOnly, async () => {
-            let compared = 0;
-            await playWithCheck(async (page, view, step, where, run) => {
-                const { controls, reading } = await accessibleControls(page, names);
-                assertReadingOrder(reading, where);
-                const reached = step ? step.reached : run.atStart;
-                if (reached === null) return;
-                compared += 1;
-                assert.deepEqual(accessibleControlsAsText(controls), reachedControls(reached),
-                    `${where}: what a screen reader finds`);
-            });
-            assert.ok(compared > 0, 'no step of the spoken runs says what a screen reader finds');
-        });
-
-    // A click with nothing new to tell leaves the region as it was. Of the
-    // pictures shown, all but the one on top are hidden from screen readers
-    // (in Firefox, whose tree cannot be read here, this is all there is).
-    test('the news told after every click and the focus; the pictures beneath the top one aria-hidden', async () => {
-        let previous = null;
-        await playWithCheck((_page, view, step, where) => {
-            assert.deepEqual(view.picturesNotAriaHidden, [view.top], `${where}: the pictures shown and not aria-hidden`);
-            if (step) {
-                assert.equal(view.news, step.news || previous, `${where}: the news in #ScreenReaderNews`);
-                assert.equal(view.focus, step.focus, `${where}: the focus`);
-            } else {
-                assert.equal(view.news, '', `${where}: the news in #ScreenReaderNews`);
-                assert.equal(view.focus, 'Command3', `${where}: the focus`);
-            }
-            previous = view.news;
-        });
-    });
-
     test('every picture\'s alt is its description', async () => {
         const page = await openPage(browser, kDesktop);
         const alts = await page.evaluate((count) => Array.from({ length: count }, (_, i) => {

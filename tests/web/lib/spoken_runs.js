@@ -17,16 +17,6 @@ function controlCaptioned(data, caption) {
     return found.name;
 }
 
-// The lines of SpokenStep::reached as control → "role «name»[, selected][, disabled]".
-function reachedControls(lines) {
-    const reached = {};
-    for (const line of lines.split('\n').filter(Boolean)) {
-        const space = line.indexOf(' ');
-        reached[line.slice(0, space)] = line.slice(space + 1);
-    }
-    return reached;
-}
-
 // Plays `run` on `page`, just opened, with `input` (lib/input_methods.js).
 // `check(view, step, where)` is called at the start with step null, then
 // after every click.
@@ -45,4 +35,4 @@ async function playSpokenRun(page, data, run, input, check) {
     }
 }
 
-module.exports = { playSpokenRun, reachedControls };
+module.exports = { playSpokenRun };
