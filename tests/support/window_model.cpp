@@ -161,6 +161,21 @@ void WindowModel::moveInGroup(const std::string &option, int step)
     activate(name("Option", first + (number - first + step + count) % count));
 }
 
+void WindowModel::pressKey(const std::string &key, const std::string &focused)
+{
+    if (!has(focused))
+        return;
+    const Kind kind = control(focused).kind;
+    if (kind != Kind::Option && kind != Kind::Command)
+        return;
+    if (key == "Space" || (key == "Enter" && kind == Kind::Command))
+        activate(focused);
+    else if (kind == Kind::Option && (key == "ArrowDown" || key == "ArrowRight"))
+        moveInGroup(focused, 1);
+    else if (kind == Kind::Option && (key == "ArrowUp" || key == "ArrowLeft"))
+        moveInGroup(focused, -1);
+}
+
 void WindowModel::select(const std::string &option)
 {
     const int number = optionNumber(option);
