@@ -6,10 +6,10 @@
 //   random_clicks_test [--actions N] [--seed S] [Qt Test options]
 //
 // The default covers 100,000 actions; a larger --actions is a soak.
-#include "tests/support/bank_texts.h"
-#include "tests/support/requirements.h"
-#include "tests/support/student_actions.h"
-#include "tests/support/window_model.h"
+#include "tests/support/model/bank_texts.h"
+#include "tests/support/model/student_actions.h"
+#include "tests/support/model/window_model.h"
+#include "tests/support/requirements/requirements.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
@@ -26,12 +26,14 @@
 #include <string>
 #include <vector>
 
+namespace model = quiz::test::model;
+
 namespace {
 
 qint64 gActions = 100000;
 quint32 gSeed = 20261212;
 
-using requirements::kPictureCentre;
+using quiz::test::requirements::kPictureCentre;
 
 // The model speaks the standard library; the window, Qt.
 QString qt(const std::string &text) { return QString::fromStdString(text); }
@@ -77,7 +79,8 @@ QRegion clickArea(const QRadioButton *option)
 // A fresh window and a fresh model, driven side by side.
 class Session {
 public:
-    Session() : form_(std::make_unique<quiz::ui::Form1>()), model_(quiz::test::bankQuestionTexts)
+    Session()
+        : form_(std::make_unique<quiz::ui::Form1>()), model_(quiz::test::model::bankQuestionTexts)
     {
         form_->show();
         if (!QTest::qWaitForWindowExposed(form_.get()))

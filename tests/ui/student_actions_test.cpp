@@ -4,13 +4,15 @@
 // numbers (the same in every build, so the page's tests draw the numbers of
 // the well-known generator too), what it may draw for a repertoire, and the
 // shortening of a failing sequence. No window: the model alone.
-#include "tests/support/bank_texts.h"
-#include "tests/support/student_actions.h"
+#include "tests/support/model/bank_texts.h"
+#include "tests/support/model/student_actions.h"
 
 #include <QTest>
 
 #include <functional>
 #include <string>
+
+namespace model = quiz::test::model;
 
 namespace {
 
@@ -122,7 +124,7 @@ void StudentActionsTest::repertoire()
     r.anySize = anySize;
     r.smallest = {200, 150, 100};
     r.largest = {1099, 799, 100};
-    model::WindowModel window(quiz::test::bankQuestionTexts);
+    model::WindowModel window(quiz::test::model::bankQuestionTexts);
     window.activate("Command3");
     window.activate("Option2");
     window.activate("Command2");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds and hears, through the spoken runs written out
-// by hand (tests/support/spoken_runs.h): the news told after each click and
+// by hand (tests/support/requirements/spoken_runs.h): the news told after each click and
 // where the focus is, every control's role, name and state at the telling
 // moments, exactly one picture exposed (the one on top, with its
 // description), the reading order, and no violation axe-core knows of.

@@ -13,7 +13,7 @@
 // previous), "key Space Option5" (a key with the focus on a control, or on
 // "body"), "click 120,431" (a click at a point of the window).
 //
-// The student's actions of tests/support/student_actions.h, the random
+// The student's actions of tests/support/model/student_actions.h, the random
 // generator and the shortener, for the page's random actions:
 //
 //   actions_create(seed, repertoire) -> handle     actions_destroy(handle)
@@ -27,10 +27,10 @@
 // A repertoire is words: "click" or "tap", "keys" where keys are pressed,
 // and the screens a resize picks from, "640x480" or "683x384@200" (zoomed
 // to 200 %).
-#include "tests/support/bank_texts.h"
-#include "tests/support/json_text.h"
-#include "tests/support/student_actions.h"
-#include "tests/support/window_model.h"
+#include "tests/support/facts/json_text.h"
+#include "tests/support/model/bank_texts.h"
+#include "tests/support/model/student_actions.h"
+#include "tests/support/model/window_model.h"
 
 #include <emscripten/emscripten.h>
 
@@ -41,6 +41,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+
+namespace model = quiz::test::model;
 
 namespace {
 
@@ -195,7 +197,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int model_create()
 {
-    return keep(std::make_unique<model::WindowModel>(quiz::test::bankQuestionTexts));
+    return keep(std::make_unique<model::WindowModel>(quiz::test::model::bankQuestionTexts));
 }
 
 EMSCRIPTEN_KEEPALIVE void model_destroy(int handle) { models().erase(handle); }

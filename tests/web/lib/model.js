@@ -99,7 +99,7 @@ function comparable(view) {
 }
 
 // The student's actions, as the model states them
-// (tests/support/student_actions.h): an action's text back as an object
+// (tests/support/model/student_actions.h): an action's text back as an object
 // ({ verb: 'pointer' | 'point' | 'key' | 'resize', text, pointer, control,
 // x, y in thousandths, key, width, height, zoom in per cent}).
 function parseAction(data, text) {

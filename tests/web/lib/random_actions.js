@@ -3,7 +3,7 @@
 // the window model: how the page carries each action out and is read, for a
 // browser that puppeteer drives or, through `openPage`, another. The
 // actions, their seeded generator and the shortening of a failure are the
-// model's (tests/support/student_actions.h), shared with the Qt window's
+// model's (tests/support/model/student_actions.h), shared with the Qt window's
 // random_clicks_test.
 'use strict';
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/student_actions.h"
+#include "tests/support/model/student_actions.h"
 
 #include <cstdio>
 #include <sstream>
 
-namespace model {
+namespace quiz::test::model {
 
 namespace {
 
@@ -170,10 +170,14 @@ Action ActionGenerator::next(const WindowModel &model, bool answerTextsTakeClick
     const bool canResize = !r.screens.empty() || r.anySize;
     const int total =
         kUsable + kAnyControl + kPoint + (r.keys ? kKey : 0) + (canResize ? kResize : 0);
-    int roll = random_.below(total);
+    const int usableEnd = kUsable;
+    const int anyControlEnd = usableEnd + kAnyControl;
+    const int pointEnd = anyControlEnd + kPoint;
+    const int keyEnd = pointEnd + (r.keys ? kKey : 0);
+    const int roll = random_.below(total);
     Action action;
     action.pointer = r.pointer;
-    if ((roll -= kUsable) < 0) {
+    if (roll < usableEnd) {
         std::vector<std::string> usable = model.clickable();
         if (answerTextsTakeClicks && random_.below(2) == 0) {
             for (std::string &name : usable) {
@@ -184,14 +188,14 @@ Action ActionGenerator::next(const WindowModel &model, bool answerTextsTakeClick
         }
         action.control = usable.empty() ? std::string("Command3")
                                         : usable[std::size_t(random_.below(int(usable.size())))];
-    } else if ((roll -= kAnyControl) < 0) {
+    } else if (roll < anyControlEnd) {
         const auto &all = model.controls();
         action.control = all[std::size_t(random_.below(int(all.size())))].name;
-    } else if ((roll -= kPoint) < 0) {
+    } else if (roll < pointEnd) {
         action.verb = Action::Verb::Point;
         action.x = random_.below(1000);
         action.y = random_.below(1000);
-    } else if (r.keys && (roll -= kKey) < 0) {
+    } else if (roll < keyEnd) {
         action.verb = Action::Verb::Key;
         const auto &keys = randomKeys();
         action.key = keys[std::size_t(random_.below(int(keys.size())))];
@@ -254,4 +258,4 @@ void Shortener::tell(const std::string &found)
     propose();
 }
 
-} // namespace model
+} // namespace quiz::test::model

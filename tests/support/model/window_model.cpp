@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/window_model.h"
-#include "tests/support/answer_key.h"
-#include "tests/support/picture_box.h"
+#include "tests/support/model/window_model.h"
+#include "tests/support/requirements/answer_key.h"
+#include "tests/support/requirements/picture_box.h"
 
 #include <algorithm>
 
-namespace model {
+namespace quiz::test::model {
 
 namespace {
 
@@ -307,4 +307,4 @@ void WindowModel::pressGrade()
     }
 }
 
-} // namespace model
+} // namespace quiz::test::model

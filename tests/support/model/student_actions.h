@@ -8,14 +8,14 @@
 // generator and shorten their failures one way.
 #pragma once
 
-#include "tests/support/window_model.h"
+#include "tests/support/model/window_model.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace model {
+namespace quiz::test::model {
 
 // One action:
 //   "click Command2", "tap Label3"        a pointer at a control's middle
@@ -139,4 +139,4 @@ private:
     bool done_ = false;
 };
 
-} // namespace model
+} // namespace quiz::test::model

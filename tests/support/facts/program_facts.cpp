@@ -13,12 +13,12 @@
 #include "layout/small_screen.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
-#include "tests/support/answer_key.h"
-#include "tests/support/json_text.h"
-#include "tests/support/spoken_runs.h"
-#include "tests/support/table_controls.h"
-#include "tests/support/touch_target.h"
-#include "tests/support/whole_runs.h"
+#include "tests/support/facts/json_text.h"
+#include "tests/support/requirements/answer_key.h"
+#include "tests/support/requirements/spoken_runs.h"
+#include "tests/support/requirements/touch_target.h"
+#include "tests/support/requirements/whole_runs.h"
+#include "tests/support/shell/table_controls.h"
 
 #include <cstdio>
 #include <string>
@@ -86,7 +86,7 @@ int main()
     std::printf("{");
     std::printf("\"clientSize\": {\"width\": %d, \"height\": %d},\n", layout::kClientSize.width,
                 layout::kClientSize.height);
-    std::printf("\"smallestTarget\": %d,\n", requirements::kSmallestTarget);
+    std::printf("\"smallestTarget\": %d,\n", test::requirements::kSmallestTarget);
     std::printf("\"legiblePictureSide\": %d,\n", layout::kLegiblePictureSide);
     std::printf("\"title\": %s,\n", quoted(layout::kWindowTitle).c_str());
     // A colour as the browser reports a computed colour.
@@ -153,26 +153,28 @@ int main()
                     quoted(speech::progressMarkText(k, ControlFaceColor)).c_str());
     std::printf("},\n");
     std::printf("\"credit\": %s,\n", quoted(layout::placeOf(Control::Label16).caption).c_str());
-    printList("key", requirements::kKey, [](const char *key) { std::printf("\"%s\"", key); });
+    printList("key", test::requirements::kKey, [](const char *key) { std::printf("\"%s\"", key); });
     std::printf(",\n");
-    printList("wholeRuns", requirements::kWholeRuns, [](const requirements::WholeRun &run) {
-        std::printf("{\"name\": %s, \"level\": %d, \"answers\": \"%s\", \"verdicts\": \"%s\", "
-                    "\"markPicture\": \"Image%d\"}",
-                    quoted(run.name).c_str(), run.level, run.answers, run.verdicts,
-                    run.markPicture);
-    });
-    std::printf(",\n");
-    printList("spokenRuns", requirements::kSpokenRuns, [](const requirements::SpokenRun &run) {
-        std::printf("{\"name\": %s, \"atStart\": %s, ", quoted(run.name).c_str(),
-                    quoted(run.atStart).c_str());
-        printList("steps", run.steps, [](const requirements::SpokenStep &step) {
-            std::printf("{\"click\": %s, \"focus\": %s, \"news\": %s, \"reached\": %s}",
-                        quoted(step.click).c_str(), quoted(step.focus).c_str(),
-                        quoted(step.news).c_str(),
-                        step.reached ? quoted(step.reached).c_str() : "null");
+    printList(
+        "wholeRuns", test::requirements::kWholeRuns, [](const test::requirements::WholeRun &run) {
+            std::printf("{\"name\": %s, \"level\": %d, \"answers\": \"%s\", \"verdicts\": \"%s\", "
+                        "\"markPicture\": \"Image%d\"}",
+                        quoted(run.name).c_str(), run.level, run.answers, run.verdicts,
+                        run.markPicture);
         });
-        std::printf("}");
-    });
+    std::printf(",\n");
+    printList("spokenRuns", test::requirements::kSpokenRuns,
+              [](const test::requirements::SpokenRun &run) {
+                  std::printf("{\"name\": %s, \"atStart\": %s, ", quoted(run.name).c_str(),
+                              quoted(run.atStart).c_str());
+                  printList("steps", run.steps, [](const test::requirements::SpokenStep &step) {
+                      std::printf("{\"click\": %s, \"focus\": %s, \"news\": %s, \"reached\": %s}",
+                                  quoted(step.click).c_str(), quoted(step.focus).c_str(),
+                                  quoted(step.news).c_str(),
+                                  step.reached ? quoted(step.reached).c_str() : "null");
+                  });
+                  std::printf("}");
+              });
     std::printf("}\n");
     return 0;
 }

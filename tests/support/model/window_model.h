@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace model {
+namespace quiz::test::model {
 
 // The credit line: the product's name as the build states it, and after a
 // run of blanks its contact address, where the build sets one.
@@ -143,4 +143,4 @@ private:
     std::array<int, 3> scores_{};
 };
 
-} // namespace model
+} // namespace quiz::test::model
