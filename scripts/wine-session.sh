@@ -6,7 +6,7 @@ WINE="${WINE:-/usr/lib/wine/wine64}"
 WINESERVER="${WINESERVER:-/usr/lib/wine/wineserver64}"
 export WINE WINESERVER WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-source "$ROOT/tests/support/private_display.sh"
+source "$ROOT/tests/support/shell/private_display.sh"
 
 stop_wine_session() {
     "$WINESERVER" -k 2>/dev/null || true
@@ -27,7 +27,7 @@ start_wine_session() {
     "$WINE" wineboot --init >/dev/null 2>&1
 }
 
-# keep_wine_desktop PROGRAM.exe: runs tests/support/wine_desktop.cpp's program until
+# keep_wine_desktop PROGRAM.exe: runs tests/support/shell/wine_desktop.cpp's program until
 # the session ends. Without it Wine closes its desktop after every program with
 # a window, and each next one waits for a new desktop process to start (and
 # wine-run.sh for it to stop).

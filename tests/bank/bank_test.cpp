@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The question table and the two operations on it, without widgets.
 #include "bank/question_bank.h"
-#include "tests/support/requirements.h"
-#include "tests/support/table_controls.h"
+#include "tests/support/requirements/requirements.h"
+#include "tests/support/shell/table_controls.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -17,7 +17,7 @@ using quiz::test::TableControls;
 
 namespace {
 
-using requirements::kKey;
+using quiz::test::requirements::kKey;
 
 QString text(std::string_view utf8)
 {

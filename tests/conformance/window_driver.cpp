@@ -15,7 +15,7 @@
 // picture at the picture box's middle); "heard" is what a screen reader is
 // given, read through the same QAccessible objects AT-SPI serves: the tree,
 // the news last told, the focus.
-#include "tests/support/requirements.h"
+#include "tests/support/requirements/requirements.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
@@ -147,7 +147,7 @@ public:
             if (!widget->objectName().isEmpty())
                 controls[widget->objectName()] = seenControl(widget);
         }
-        const QWidget *top = form_->childAt(requirements::kPictureCentre);
+        const QWidget *top = form_->childAt(quiz::test::requirements::kPictureCentre);
         const QWidget *focus = QApplication::focusWidget();
         QJsonArray tree;
         walk(QAccessible::queryAccessibleInterface(form_.get()), tree);

@@ -4,10 +4,10 @@
 #include "bank/question_bank.h"
 #include "engine/grading.h"
 #include "engine/quiz_run.h"
-#include "tests/support/requirements.h"
-#include "tests/support/run_rows.h"
-#include "tests/support/table_controls.h"
-#include "tests/support/whole_runs.h"
+#include "tests/support/requirements/requirements.h"
+#include "tests/support/requirements/whole_runs.h"
+#include "tests/support/shell/run_rows.h"
+#include "tests/support/shell/table_controls.h"
 
 #include <QTest>
 
@@ -22,7 +22,7 @@ using quiz::test::TableControls;
 
 namespace {
 
-using requirements::kKey;
+using quiz::test::requirements::kKey;
 
 void chooseLevel(QuizRun &run, TableControls &window, int level)
 {
@@ -109,7 +109,7 @@ void EngineTest::wholeRun_data()
     // The program's marks are held to each row's verdicts and mark picture;
     // the verdicts are held to the key here, stated apart from the program,
     // so that a row cannot pass by repeating the program's mistake.
-    for (const requirements::WholeRun &run : requirements::kWholeRuns) {
+    for (const quiz::test::requirements::WholeRun &run : quiz::test::requirements::kWholeRuns) {
         const QList<bool> right = marks(run.verdicts);
         for (int k = 0; k < 10; ++k) {
             if ((run.answers[k] == kKey[run.level - 1][k]) != right[k])

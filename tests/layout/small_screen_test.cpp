@@ -7,7 +7,7 @@
 #include "layout/small_screen.h"
 
 #include "controls/roles.h"
-#include "tests/support/requirements.h"
+#include "tests/support/requirements/requirements.h"
 
 #include <QTest>
 
@@ -162,10 +162,10 @@ void SmallScreenTest::gridRulesAtEverySize()
     QFETCH(int, height);
     QFETCH(int, fromWidth);
     QFETCH(int, toWidth);
-    QVERIFY2(kMinTarget >= requirements::kSmallestTarget,
+    QVERIFY2(kMinTarget >= quiz::test::requirements::kSmallestTarget,
              qPrintable(QString("the grid sizes its targets at %1 px, a finger needs %2 px")
                             .arg(kMinTarget)
-                            .arg(requirements::kSmallestTarget)));
+                            .arg(quiz::test::requirements::kSmallestTarget)));
     int checked = 0;
     for (int width = fromWidth; width <= toWidth; ++width) {
         const Size viewport{width, height};
@@ -180,7 +180,7 @@ void SmallScreenTest::gridRulesAtEverySize()
                     const int span = lastColumn(grid, a) - a.column + 1;
                     const double wide = formColumnsWidth(formGridWidth(viewport), span);
                     QVERIFY2(
-                        wide >= requirements::kSmallestTarget,
+                        wide >= quiz::test::requirements::kSmallestTarget,
                         qPrintable(name(a.control) + QString(" is %1 px wide").arg(wide) + at));
                     QVERIFY2(!isPicture(a.control) || wide >= kLegiblePictureSide,
                              qPrintable(name(a.control) +

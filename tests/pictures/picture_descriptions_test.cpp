@@ -6,8 +6,8 @@
 // is read from the pictures' sources the same way for every picture, so a
 // redrawn picture is checked against its new texts.
 #include "controls/roles.h"
-#include "tests/support/mark_picture.h"
-#include "tests/support/svg_source.h"
+#include "tests/support/pictures/mark_picture.h"
+#include "tests/support/pictures/svg_source.h"
 #include "ui/form1.h"
 
 #include <QAccessible>

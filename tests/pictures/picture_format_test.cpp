@@ -14,7 +14,7 @@
 #include <QtTest>
 
 #include "controls/roles.h"
-#include "tests/support/svg_source.h"
+#include "tests/support/pictures/svg_source.h"
 
 #ifndef PICTURES_DIR
 #error "PICTURES_DIR must be defined as the path of pictures"

@@ -6,9 +6,9 @@
 // graphs' data against their drawn labels needs no renderer:
 // picture_descriptions_test.)
 #include "controls/roles.h"
-#include "tests/support/mark_picture.h"
-#include "tests/support/picture_compare.h"
-#include "tests/support/svg_source.h"
+#include "tests/support/pictures/mark_picture.h"
+#include "tests/support/pictures/picture_compare.h"
+#include "tests/support/pictures/svg_source.h"
 
 #include <QDir>
 #include <QFile>

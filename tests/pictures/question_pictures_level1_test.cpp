@@ -4,7 +4,7 @@
 // the answer is worked out from it, and it must be the option the bank marks
 // as correct and no other. So a changed number in the art or a changed key
 // fails here.
-#include "tests/support/question_pictures.h"
+#include "tests/support/pictures/question_pictures.h"
 
 #include <QRegularExpression>
 #include <QTest>

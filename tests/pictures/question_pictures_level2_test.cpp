@@ -5,7 +5,7 @@
 // and it must be the option the bank marks as correct and no other. So a
 // changed number or a misplaced point in the art, or a changed answer, fails
 // here.
-#include "tests/support/question_pictures.h"
+#include "tests/support/pictures/question_pictures.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 // worked out from them with the physics, and it must be the option the bank
 // marks as correct and no other. So a changed number or a moved point in a
 // picture, or a changed answer in the bank, fails here.
-#include "tests/support/question_pictures.h"
+#include "tests/support/pictures/question_pictures.h"
 
 #include <QTest>
 

@@ -6,8 +6,8 @@
 #include "bank/question_bank.h"
 #include "layout/control_table.h"
 #include "session/session.h"
-#include "tests/support/table_controls.h"
-#include "tests/support/whole_runs.h"
+#include "tests/support/requirements/whole_runs.h"
+#include "tests/support/shell/table_controls.h"
 
 #include <QTest>
 
@@ -58,7 +58,8 @@ Control letterOption(char letter) { return answerOption(static_cast<AnswerLetter
 
 // Plays a whole run as a shell does, every update applied to `view`; the
 // first click after which the view shows other than the session holds.
-std::string firstDifference(Session &session, ShellView &view, const requirements::WholeRun &run)
+std::string firstDifference(Session &session, ShellView &view,
+                            const quiz::test::requirements::WholeRun &run)
 {
     std::vector<Control> clicks{Control::Command3, levelOption(run.level), Control::Command2};
     for (int k = 0; k < kQuestionsPerLevel; ++k) {
@@ -99,7 +100,7 @@ void SessionTest::shellShowsWhatTheSessionHolds()
     ShellView view;
     session.loaded().applyTo(view);
     QCOMPARE(view.differences(session), std::vector<std::string>{});
-    for (const requirements::WholeRun &run : requirements::kWholeRuns) {
+    for (const quiz::test::requirements::WholeRun &run : quiz::test::requirements::kWholeRuns) {
         const std::string difference = firstDifference(session, view, run);
         QVERIFY2(difference.empty(), (std::string(run.name) + ", " + difference).c_str());
         QCOMPARE(session.state().pictureOnTop(), image(run.markPicture));

@@ -2,7 +2,7 @@
 // What a screen reader is told after each click and where the focus goes,
 // worked out from the window's state alone: no widgets, no display. The
 // whole runs are checked against what a student must hear, written out in
-// tests/support/spoken_runs.h.
+// tests/support/requirements/spoken_runs.h.
 #include "bank/question_bank.h"
 #include "layout/control_table.h"
 #include "session/session.h"
@@ -10,7 +10,7 @@
 #include "speech/descriptions.h"
 #include "speech/news.h"
 #include "speech/window_state.h"
-#include "tests/support/spoken_runs.h"
+#include "tests/support/requirements/spoken_runs.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -187,19 +187,20 @@ private slots:
 void SpeechTest::spokenRuns_data()
 {
     QTest::addColumn<int>("row");
-    for (size_t n = 0; n < std::size(requirements::kSpokenRuns); ++n)
-        QTest::newRow(requirements::kSpokenRuns[n].name) << int(n);
+    for (size_t n = 0; n < std::size(quiz::test::requirements::kSpokenRuns); ++n)
+        QTest::newRow(quiz::test::requirements::kSpokenRuns[n].name) << int(n);
 }
 
 void SpeechTest::spokenRuns()
 {
     QFETCH(int, row);
-    const requirements::SpokenRun &run = requirements::kSpokenRuns[size_t(row)];
+    const quiz::test::requirements::SpokenRun &run =
+        quiz::test::requirements::kSpokenRuns[size_t(row)];
     SpokenWindow window;
     QCOMPARE(window.reached(), std::string(run.atStart));
     QCOMPARE(window.focus(), std::string("Command3"));
     int number = 0;
-    for (const requirements::SpokenStep &step : run.steps) {
+    for (const quiz::test::requirements::SpokenStep &step : run.steps) {
         ++number;
         const std::string where = joined({"step ", std::to_string(number), ", «", step.click, "»"});
         const std::string news = window.news();

@@ -3,8 +3,8 @@
 // from the real window: accessible names, descriptions and tooltips, and a
 // complete run taken with the keyboard alone.
 #include "speech/descriptions.h"
-#include "tests/support/requirements.h"
-#include "tests/support/window_controls.h"
+#include "tests/support/requirements/requirements.h"
+#include "tests/support/shell/window_controls.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
@@ -21,8 +21,8 @@ using quiz::ui::Form1;
 
 namespace {
 
-using requirements::kKey;
-using requirements::kPictureCentre;
+using quiz::test::requirements::kKey;
+using quiz::test::requirements::kPictureCentre;
 
 QString accessible(QWidget *widget, QAccessible::Text what)
 {

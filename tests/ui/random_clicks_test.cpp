@@ -6,9 +6,10 @@
 //   random_clicks_test [--actions N] [--seed S] [Qt Test options]
 //
 // The default covers 100,000 actions; a larger --actions is a soak.
-#include "tests/support/bank_texts.h"
-#include "tests/support/requirements.h"
-#include "tests/support/window_model.h"
+#include "tests/support/model/bank_texts.h"
+#include "tests/support/model/student_actions.h"
+#include "tests/support/model/window_model.h"
+#include "tests/support/requirements/requirements.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
@@ -22,16 +23,17 @@
 
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
+
+namespace model = quiz::test::model;
 
 namespace {
 
 qint64 gActions = 100000;
 quint32 gSeed = 20261212;
 
-using requirements::kPictureCentre;
+using quiz::test::requirements::kPictureCentre;
 
 // The model speaks the standard library; the window, Qt.
 QString qt(const std::string &text) { return QString::fromStdString(text); }
@@ -39,14 +41,6 @@ QRect qt(const model::Rect &r) { return {r.x, r.y, r.width, r.height}; }
 QPoint qt(model::Point p) { return {p.x, p.y}; }
 QColor qtColour(model::Rgb rgb) { return QColor::fromRgb(QRgb(rgb)); }
 model::Point fromQt(QPoint p) { return {p.x(), p.y()}; }
-
-QStringList qt(const std::vector<std::string> &names)
-{
-    QStringList list;
-    for (const std::string &name : names)
-        list << qt(name);
-    return list;
-}
 
 model::Area fromQt(const QRegion &region)
 {
@@ -56,54 +50,8 @@ model::Area fromQt(const QRegion &region)
     return area;
 }
 
-// One student action, written as text so a failing sequence can be kept as a
-// test row: "click Command2", "point 120,431", "resize 640x480".
-struct Action {
-    enum Type { Click, Point, Resize } type = Click;
-    QString control;
-    QPoint point;
-    QSize size;
-
-    QString toString() const
-    {
-        switch (type) {
-        case Click:
-            return "click " + control;
-        case Point:
-            return QString("point %1,%2").arg(point.x()).arg(point.y());
-        case Resize:
-            return QString("resize %1x%2").arg(size.width()).arg(size.height());
-        }
-        return {};
-    }
-
-    static Action parse(const QString &text)
-    {
-        const QString verb = text.section(' ', 0, 0);
-        const QString rest = text.section(' ', 1);
-        Action action;
-        if (verb == "point") {
-            action.type = Point;
-            action.point = QPoint(rest.section(',', 0, 0).toInt(), rest.section(',', 1).toInt());
-        } else if (verb == "resize") {
-            action.type = Resize;
-            action.size = QSize(rest.section('x', 0, 0).toInt(), rest.section('x', 1).toInt());
-        } else {
-            action.control = rest;
-        }
-        return action;
-    }
-};
-
-using Sequence = QList<Action>;
-
-QString describe(const Sequence &actions)
-{
-    QStringList lines;
-    for (const Action &action : actions)
-        lines << action.toString();
-    return lines.join("; ");
-}
+using model::Action;
+using model::Sequence;
 
 // Where a radio button takes a click is the toolkit's business: ask it, point
 // by point, through the hit test of an enabled twin of the button (a disabled
@@ -131,7 +79,8 @@ QRegion clickArea(const QRadioButton *option)
 // A fresh window and a fresh model, driven side by side.
 class Session {
 public:
-    Session() : form_(std::make_unique<quiz::ui::Form1>()), model_(quiz::test::bankQuestionTexts)
+    Session()
+        : form_(std::make_unique<quiz::ui::Form1>()), model_(quiz::test::model::bankQuestionTexts)
     {
         form_->show();
         if (!QTest::qWaitForWindowExposed(form_.get()))
@@ -149,25 +98,30 @@ public:
     }
 
     const model::WindowModel &model() const { return model_; }
-    QSize size() const { return form_->size(); }
 
     // Carries out the action on both and returns the first difference, if any.
+    // The window has no browser zoom and takes a tap as a click; keys are not
+    // in its repertoire, and one asked for does nothing.
     std::optional<QString> apply(const Action &action)
     {
-        switch (action.type) {
-        case Action::Click: {
-            const model::ControlState &c = model_.control(action.control.toStdString());
+        switch (action.verb) {
+        case Action::Verb::Pointer: {
+            if (!model_.has(action.control))
+                return "no control named " + qt(action.control);
+            const model::ControlState &c = model_.control(action.control);
             QPoint centre = qt(c.rect.centre());
             if (c.container != "Form1")
                 centre += qt(model_.control(c.container).rect.topLeft());
             clickAt(centre);
             break;
         }
-        case Action::Point:
-            clickAt(action.point);
+        case Action::Verb::Point:
+            clickAt(QPoint(action.x * form_->width() / 1000, action.y * form_->height() / 1000));
             break;
-        case Action::Resize:
-            form_->resize(action.size);
+        case Action::Verb::Key:
+            break;
+        case Action::Verb::Resize:
+            form_->resize(action.width, action.height);
             QCoreApplication::processEvents();
             break;
         }
@@ -269,52 +223,25 @@ std::optional<QString> replay(const Sequence &actions)
     return std::nullopt;
 }
 
-// Deletes actions, larger runs first, for as long as the sequence still fails
-// in the same way (on the same control and property).
-Sequence shorten(Sequence actions, const QString &difference)
+// The window's repertoire: the mouse, and any size from a small one to one
+// larger than the window's own, now and then the window's own again.
+model::Repertoire repertoire()
 {
-    const QString kind = difference.section(':', 0, 0);
-    auto failsAlike = [&kind](const Sequence &shorter) {
-        const std::optional<QString> found = replay(shorter);
-        return found && found->section(':', 0, 0) == kind;
-    };
-    for (qsizetype chunk = actions.size() / 2; chunk >= 1; chunk /= 2) {
-        for (qsizetype start = 0; start + chunk <= actions.size();) {
-            Sequence shorter = actions;
-            shorter.remove(start, chunk);
-            if (failsAlike(shorter))
-                actions = shorter;
-            else
-                start += chunk;
-        }
-    }
-    return actions;
+    model::Repertoire r;
+    r.screens = {{800, 539}};
+    r.anySize = true;
+    r.smallest = {200, 150};
+    r.largest = {1099, 799};
+    return r;
 }
 
-// The next random action: mostly what a student could click now, sometimes
-// any control (hidden or disabled ones too), a random point or a new size.
-Action randomAction(std::mt19937 &random, const Session &session)
+// The shortest sequence that still fails alike, by the model's shortener.
+Sequence shorten(const Sequence &actions, const QString &difference)
 {
-    auto below = [&random](int n) {
-        return int(std::uniform_int_distribution<int>(0, n - 1)(random));
-    };
-    const int roll = below(100);
-    Action action;
-    if (roll < 55) {
-        const QStringList clickable = qt(session.model().clickable());
-        action.control =
-            clickable.isEmpty() ? QString("Command3") : clickable[below(int(clickable.size()))];
-    } else if (roll < 80) {
-        const auto &all = session.model().controls();
-        action.control = qt(all[size_t(below(int(all.size())))].name);
-    } else if (roll < 96) {
-        action.type = Action::Point;
-        action.point = QPoint(below(session.size().width()), below(session.size().height()));
-    } else {
-        action.type = Action::Resize;
-        action.size = below(4) == 0 ? QSize(800, 539) : QSize(200 + below(900), 150 + below(650));
-    }
-    return action;
+    model::Shortener shortener(actions, difference.toStdString());
+    while (!shortener.done())
+        shortener.tell(replay(shortener.candidate()).value_or(QString()).toStdString());
+    return shortener.shortest();
 }
 
 } // namespace
@@ -341,25 +268,24 @@ void RandomClicksTest::keptSequences_data()
     QTest::newRow("a small window hides the buttons from clicks")
         << "resize 300x200; click Command3; resize 800x539; click Command3; click Option3";
     QTest::newRow("the empty part of a level option takes no click")
-        << "click Command3; point 94,44; click Command2";
+        << "click Command3; click at 0.118,0.082; click Command2";
     QTest::newRow("a click beside an answer letter selects nothing")
-        << "click Command3; click Option1; click Command2; point 377,421";
+        << "click Command3; click Option1; click Command2; click at 0.472,0.782";
 }
 
 void RandomClicksTest::keptSequences()
 {
     QFETCH(QString, actions);
-    Sequence sequence;
-    for (const QString &text : actions.split("; "))
-        sequence << Action::parse(text);
-    const std::optional<QString> difference = replay(sequence);
+    const std::optional<Sequence> sequence = model::parseSequence(actions.toStdString());
+    QVERIFY2(sequence, qPrintable("not a sequence of actions: " + actions));
+    const std::optional<QString> difference = replay(*sequence);
     QVERIFY2(!difference, qPrintable(difference.value_or(QString())));
 }
 
 void RandomClicksTest::randomSequences()
 {
     constexpr int kSequenceLength = 1000;
-    std::mt19937 random(gSeed);
+    model::ActionGenerator generator(gSeed, repertoire());
     qint64 done = 0;
     int sequences = 0;
     int gradings = 0;
@@ -367,19 +293,18 @@ void RandomClicksTest::randomSequences()
         Session session;
         Sequence actions;
         for (int i = 0; i < kSequenceLength && done < gActions; ++i, ++done) {
-            const Action action = randomAction(random, session);
-            actions << action;
-            const bool grading = action.type == Action::Click && action.control == "Command1" &&
-                                 session.model().takesClicks("Command1");
+            const Action action = generator.next(session.model());
+            actions.push_back(action);
+            const bool grading = session.model().takesClicks("Command1");
             if (const std::optional<QString> difference = session.apply(action)) {
                 const Sequence shortest = shorten(actions, *difference);
                 QFAIL(qPrintable(QString("seed %1, sequence %2, action %3: %4\nshortened: %5")
                                      .arg(gSeed)
                                      .arg(sequences)
                                      .arg(i)
-                                     .arg(*difference, describe(shortest))));
+                                     .arg(*difference, qt(model::describe(shortest)))));
             }
-            gradings += grading;
+            gradings += grading && !session.model().takesClicks("Command1");
         }
         ++sequences;
     }

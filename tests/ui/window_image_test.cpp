@@ -8,9 +8,9 @@
 // To rewrite the references on purpose, run
 //     UPDATE_REFERENCES=1 ctest --test-dir build -R window_image
 // and look at every changed PNG before committing it.
-#include "tests/support/picture_compare.h"
-#include "tests/support/requirements.h"
-#include "tests/support/window_controls.h"
+#include "tests/support/pictures/picture_compare.h"
+#include "tests/support/requirements/requirements.h"
+#include "tests/support/shell/window_controls.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
@@ -31,8 +31,8 @@
 
 using quiz::ui::Form1;
 using namespace quiz::test;
-using requirements::kKey;
-using requirements::kPictureBox;
+using quiz::test::requirements::kKey;
+using quiz::test::requirements::kPictureBox;
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "bank/question_bank.h"
 #include "controls/product.h"
 #include "layout/control_table.h"
-#include "tests/support/requirements.h"
-#include "tests/support/run_rows.h"
-#include "tests/support/whole_runs.h"
-#include "tests/support/window_controls.h"
-#include "tests/support/window_model.h"
+#include "tests/support/model/window_model.h"
+#include "tests/support/requirements/requirements.h"
+#include "tests/support/requirements/whole_runs.h"
+#include "tests/support/shell/run_rows.h"
+#include "tests/support/shell/window_controls.h"
 #include "ui/appearance.h"
 #include "ui/colors.h"
 #include "ui/form1.h"
@@ -40,7 +40,7 @@ using quiz::ui::Form1;
 namespace {
 
 using quiz::test::marks;
-using requirements::kPictureCentre;
+using quiz::test::requirements::kPictureCentre;
 // Text colours the platform's palette gives.
 constexpr quint32 kButtonText = 0x1000000;
 constexpr quint32 kHighlight = 0x2000000;
@@ -162,10 +162,10 @@ void WindowTest::controlsStandAtTheirPlaces_data()
     row("Label10", "Form1", {328, 480, 73, 25});
     row("Label15", "Form1", {688, 480, 73, 25});
     row("Label16", "Form1", {216, 520, 329, 25});
-    row("Image1", "Form1", requirements::kPictureBox);
-    row("Image5", "Form1", requirements::kPictureBox);
-    row("Image36", "Form1", requirements::kPictureBox);
-    row("Image39", "Form1", requirements::kPictureBox);
+    row("Image1", "Form1", quiz::test::requirements::kPictureBox);
+    row("Image5", "Form1", quiz::test::requirements::kPictureBox);
+    row("Image36", "Form1", quiz::test::requirements::kPictureBox);
+    row("Image39", "Form1", quiz::test::requirements::kPictureBox);
 }
 
 void WindowTest::controlsStandAtTheirPlaces()
@@ -260,7 +260,7 @@ void WindowTest::looks_data()
     const char *const marks[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     for (int k = 1; k <= 10; ++k)
         row(qPrintable(QString("Label%1").arg(5 + k)), marks[k - 1], 12, face, white);
-    row("Label16", model::creditLine().c_str(), 0, window, kHighlight);
+    row("Label16", quiz::test::model::creditLine().c_str(), 0, window, kHighlight);
 }
 
 void WindowTest::looks()
@@ -405,7 +405,7 @@ void WindowTest::wholeRunByMouse_data()
     QTest::addColumn<QString>("answers");   // the letter chosen for each question, '-' for none
     QTest::addColumn<QList<bool>>("right"); // per question: its mark green, else dark red
     QTest::addColumn<QString>("grade");     // the mark picture on top at the end
-    for (const requirements::WholeRun &run : requirements::kWholeRuns)
+    for (const quiz::test::requirements::WholeRun &run : quiz::test::requirements::kWholeRuns)
         QTest::newRow(run.name) << run.level << run.answers << marks(run.verdicts)
                                 << QString("Image%1").arg(run.markPicture);
 }

@@ -10,11 +10,11 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { describe, before, after, test } = require('node:test');
+const { before, after, test } = require('node:test');
 const { launchBrowser, openPage, settle } = require('./lib/browser');
-const { faultsAtEveryStep, click } = require('./lib/arrangement');
+const { describeArrangementAtEverySize, click } = require('./lib/arrangement');
 const { readStudentView } = require('./lib/student_view');
-const { kSizes, kLaptop, kPhone, kPhoneSideways, zoomed } = require('./lib/viewports');
+const { kLaptop, kPhone, kPhoneSideways, zoomed } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 
 const data = loadTestData();
@@ -22,15 +22,7 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
-describe('the arrangement at every size', () => {
-    for (const size of kSizes) {
-        test(`${size.name}: ${size.window ? 'the window at scale 1' : 'the small-screen grid'} at every step of every level`, async () => {
-            const page = await openPage(browser, size);
-            assert.deepEqual(await faultsAtEveryStep(page, data, size), []);
-            await page.close();
-        });
-    }
-});
+describeArrangementAtEverySize(data, () => browser);
 
 // Runs in the page: the height of every shown text's first line in device
 // pixels.

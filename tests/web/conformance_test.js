@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window and the page, played through one driver (lib/shells.js)
-// on the same rows: the whole runs (tests/support/whole_runs.h) step by step
+// on the same rows: the whole runs (tests/support/requirements/whole_runs.h) step by step
 // with what a student sees compared between the shells and against each
-// row's verdicts and mark, and the spoken runs (tests/support/spoken_runs.h)
+// row's verdicts and mark, and the spoken runs (tests/support/requirements/spoken_runs.h)
 // with the news, the focus and every control a screen reader reaches after
 // every click on each shell. The desktop is the real window in Qt's
 // offscreen platform (WINDOW_DRIVER); the shells differ only where

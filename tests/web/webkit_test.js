@@ -5,9 +5,8 @@
 // played by mouse (WebKitGTK's WebDriver has no touch).
 'use strict';
 
-const assert = require('node:assert/strict');
-const { describe, before, after, test } = require('node:test');
-const { faultsAtEveryStep } = require('./lib/arrangement');
+const { before, after } = require('node:test');
+const { describeArrangementAtEverySize } = require('./lib/arrangement');
 const { kInputMethods } = require('./lib/input_methods');
 const { kSizes, kPhone, kPhoneSideways } = require('./lib/viewports');
 const { launchWebKit, openWebKitPage } = require('./lib/webkit');
@@ -19,16 +18,11 @@ let browser;
 before(async () => { browser = await launchWebKit(); });
 after(async () => { await browser?.close(); });
 
-// The zoomed sizes stand for a desktop browser's zoom, which this driver
-// cannot set: only the sizes a device has are tried.
-describe('the arrangement at every size', () => {
-    for (const size of kSizes.filter((s) => !s.deviceScaleFactor)) {
-        test(`${size.name}: ${size.window ? 'the window at scale 1' : 'the small-screen grid'} at every step of every level`, async () => {
-            const page = await openWebKitPage(browser, size);
-            assert.deepEqual(await faultsAtEveryStep(page, data, size), []);
-        });
-    }
-});
+// The shared suites, with WebKit's launcher. The zoomed sizes stand for a
+// desktop browser's zoom, which this driver cannot set: only the sizes a
+// device has are tried.
+describeArrangementAtEverySize(data, () => browser,
+    { sizes: kSizes.filter((s) => !s.deviceScaleFactor), openPage: openWebKitPage });
 
 describeWholeRuns(data, kInputMethods.mouse, kPhone, () => browser,
     { runsPerLevel: 2, turns: [kPhoneSideways, kPhone], openPage: openWebKitPage });

@@ -12,7 +12,7 @@ for tool in Xvfb dbus-run-session orca xdotool; do
     command -v "$tool" >/dev/null || { echo "missing: $tool (see scripts/setup.sh)"; exit 1; }
 done
 
-source "$here/../../support/private_display.sh"
+source "$here/../../support/shell/private_display.sh"
 
 work="$(mktemp -d)"
 cleanup() {

@@ -14,8 +14,10 @@ wait is sent again after its window is given the focus again, and an Orca
 that gave up starting is started again. Three times the whole window is read
 with Orca's flat review, as a blind student checks it.
 
-What is expected comes from the program's own tables (program_facts), so
-the test holds whatever the wording of the pictures' descriptions.
+What is expected comes from the program's own tables (program_facts, the
+same program the browser tests read as web_test_data), so the test holds
+whatever the wording of the pictures' descriptions; the answer key is the
+written one.
 """
 
 import json
@@ -43,7 +45,8 @@ QUIET = 1.0  # seconds without speech that end a step
 facts = json.loads(subprocess.check_output([FACTS]))
 pictures = facts["pictures"]  # index 0 is Image1
 marks = facts["marks"]
-key = facts["key"][str(LEVEL)]
+key = facts["key"][LEVEL - 1]
+question_texts = {q["number"]: q["text"] for q in facts["questions"] if q["level"] == LEVEL}
 
 children = []
 program_window = None
@@ -219,7 +222,8 @@ def check_exposure(title, top):
                         % (title, len(images), [o.name for o in images]))
         return
     expected = pictures[top - 1]
-    if images[0].name != expected["name"] or images[0].description != expected["description"]:
+    if (images[0].name != expected["accessibleName"]
+            or images[0].description != expected["description"]):
         failures.append("%s: the picture object reads %r / %r, the picture on top is Image%d"
                         % (title, images[0].name, images[0].description, top))
 
@@ -283,9 +287,9 @@ def check_flat_review(title, top, judged, buttons):
     buttons only those shown."""
     lines = flat_review()
     text = "\n".join(lines)
-    for name in set(p["name"] for p in pictures):
+    for name in set(p["accessibleName"] for p in pictures):
         heard = any(re.search(re.escape(name) + r"(?!\d)", line) for line in lines)
-        if heard != (name == pictures[top - 1]["name"]):
+        if heard != (name == pictures[top - 1]["accessibleName"]):
             failures.append("flat review %s: the picture %r %s: %s" % (
                 title, name, "heard" if heard else "not heard", lines))
 
@@ -312,7 +316,7 @@ def picture_news(n):
 
 def question_news(k):
     """How question k of the level played is announced when it comes up."""
-    return "Вопрос %d: %s" % (k, facts["questions"][str(LEVEL)][k - 1])
+    return "Вопрос %d: %s" % (k, question_texts[k])
 
 
 def main():

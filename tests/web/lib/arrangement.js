@@ -5,10 +5,13 @@
 // the order the eye meets the controls in.
 'use strict';
 
-const { settle } = require('./browser');
+const assert = require('node:assert/strict');
+const { describe, test } = require('node:test');
+const { openPage, settle } = require('./browser');
 const { overflowingTexts } = require('./measure');
 
 const { loadTestData } = require('./test_data');
+const { kSizes } = require('./viewports');
 
 const kMinTarget = loadTestData().smallestTarget;
 
@@ -220,4 +223,20 @@ async function faultsAtEveryStep(page, data, size) {
     return problems;
 }
 
-module.exports = { arrangementFaults, outOfView, faultsAtEveryStep, click, kMinTarget };
+// The suite of every size: at each, the arrangement it must have at every
+// step of every level. `browser()` gives the file's browser,
+// `options.openPage` opens a page in it where the browser is not
+// puppeteer's, `options.sizes` the sizes it can show.
+function describeArrangementAtEverySize(data, browser, { sizes = kSizes, openPage: open = openPage } = {}) {
+    describe('the arrangement at every size', () => {
+        for (const size of sizes) {
+            test(`${size.name}: ${size.window ? 'the window at scale 1' : 'the small-screen grid'} at every step of every level`, async () => {
+                const page = await open(browser(), size);
+                assert.deepEqual(await faultsAtEveryStep(page, data, size), []);
+                await page.close();
+            });
+        }
+    });
+}
+
+module.exports = { arrangementFaults, outOfView, faultsAtEveryStep, click, kMinTarget, describeArrangementAtEverySize };

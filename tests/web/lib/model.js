@@ -9,6 +9,12 @@ const path = require('node:path');
 
 let loaded = null;
 
+// The model's program, loaded once.
+function modelModule(data) {
+    loaded ??= require(modelProgram(data));
+    return loaded;
+}
+
 function modelProgram(data) {
     const program = process.env.WINDOW_MODEL || path.join(path.dirname(data.origin), 'window_model.js');
     if (!fs.existsSync(program)) {
@@ -22,8 +28,7 @@ const kMarkColour = { '#008000': 'green', '#C00000': 'dark red', '#D5D6DF': 'unj
 
 class WindowModel {
     constructor(data) {
-        loaded ??= require(modelProgram(data));
-        this.module = loaded;
+        this.module = modelModule(data);
         this.handle = this.module.ccall('model_create', 'number', [], []);
     }
 
@@ -31,6 +36,11 @@ class WindowModel {
     act(action) {
         const wrong = this.module.ccall('model_act', 'string', ['number', 'string'], [this.handle, action]);
         if (wrong) throw new Error(`the window model: ${wrong}`);
+    }
+
+    // A key pressed with the focus on `focused` (a control's id or "body").
+    pressKey(key, focused) {
+        this.act(`key ${key} ${focused}`);
     }
 
     // A click, a tap, or Space or Enter on a control with the focus.
@@ -88,4 +98,56 @@ function comparable(view) {
     return result;
 }
 
-module.exports = { WindowModel, comparable };
+// The student's actions, as the model states them
+// (tests/support/model/student_actions.h): an action's text back as an object
+// ({ verb: 'pointer' | 'point' | 'key' | 'resize', text, pointer, control,
+// x, y in thousandths, key, width, height, zoom in per cent}).
+function parseAction(data, text) {
+    const json = modelModule(data).ccall('action_parse', 'string', ['string'], [text.trim()]);
+    if (!json) throw new Error(`not an action: "${text.trim()}"`);
+    return JSON.parse(json);
+}
+
+const parseSequence = (data, text) => text.split(';').filter((part) => part.trim()).map((part) => parseAction(data, part));
+const describeSequence = (actions) => actions.map((action) => action.text).join('; ');
+
+// The model's seeded generator of random actions. `repertoire` is what the
+// page can do: "click" or "tap", "keys", and the screens a resize picks
+// from ("640x480", "683x384@200" zoomed to 200 %).
+class ActionGenerator {
+    constructor(data, seed, repertoire) {
+        this.data = data;
+        this.module = modelModule(data);
+        this.handle = this.module.ccall('actions_create', 'number', ['number', 'string'], [seed >>> 0, repertoire]);
+    }
+
+    // The next action, given the model of the page it is for.
+    next(model, answerTextsTakeClicks) {
+        const text = this.module.ccall('actions_next', 'string', ['number', 'number', 'number'],
+            [this.handle, model.handle, answerTextsTakeClicks ? 1 : 0]);
+        return parseAction(this.data, text);
+    }
+
+    close() {
+        this.module.ccall('actions_destroy', null, ['number'], [this.handle]);
+    }
+}
+
+// The model's shortening of a failing sequence: `replay(actions)` plays a
+// shorter one afresh and gives its first difference, or null.
+async function shortenSequence(data, actions, difference, budget, replay) {
+    const module = modelModule(data);
+    const handle = module.ccall('shortener_create', 'number', ['string', 'string', 'number'],
+        [describeSequence(actions), difference, budget]);
+    for (;;) {
+        const candidate = module.ccall('shortener_candidate', 'string', ['number'], [handle]);
+        if (!candidate) break;
+        const found = await replay(parseSequence(data, candidate));
+        module.ccall('shortener_tell', null, ['number', 'string'], [handle, found ?? '']);
+    }
+    const shortest = module.ccall('shortener_shortest', 'string', ['number'], [handle]);
+    module.ccall('shortener_destroy', null, ['number'], [handle]);
+    return parseSequence(data, shortest);
+}
+
+module.exports = { WindowModel, comparable, ActionGenerator, parseAction, parseSequence, describeSequence, shortenSequence };

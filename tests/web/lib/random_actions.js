@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random student actions on the page, checked after every action against
-// the window model: the sessions, the actions and their shortening, for a
-// browser that puppeteer drives or, through `openPage`, another.
+// the window model: how the page carries each action out and is read, for a
+// browser that puppeteer drives or, through `openPage`, another. The
+// actions, their seeded generator and the shortening of a failure are the
+// model's (tests/support/model/student_actions.h), shared with the Qt window's
+// random_clicks_test.
 'use strict';
 
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 const { openPage, settle } = require('./browser');
-const { WindowModel, comparable } = require('./model');
+const { WindowModel, comparable, ActionGenerator, parseSequence, describeSequence, shortenSequence } = require('./model');
 const { readStudentView } = require('./student_view');
-const { kDesktop, kPhone, kPhoneSideways } = require('./viewports');
+const { kDesktop, kPhone, kPhoneSideways, zoomed } = require('./viewports');
 
 const kSeed = Number(process.env.RANDOM_SEED ?? 20261213);
 const kActions = Number(process.env.RANDOM_ACTIONS ?? 1000);
@@ -23,30 +26,19 @@ const kShorteningReplays = 60;
 const onGrid = ({ width, height }) => width < kDesktop.width || height < kDesktop.height;
 
 // A desktop worked with the mouse, now and then resized (640 × 480 puts it
-// on the grid); a phone worked with a finger, turned in the hand. Both with
-// a keyboard too.
+// on the grid) or zoomed; a phone worked with a finger, turned in the hand.
+// Both with a keyboard too. Resizes, turns and the zoom are actions of the
+// model's vocabulary, which the page carries out; the Qt window takes no zoom.
 const kArrangements = [
-    { name: 'a desktop by mouse and keyboard', pointer: 'click', screens: [kDesktop, { width: 1024, height: 768 }, { width: 640, height: 480 }] },
+    { name: 'a desktop by mouse and keyboard', pointer: 'click', screens: [kDesktop, { width: 1024, height: 768 }, { width: 640, height: 480 }, zoomed(1366, 768, 200)] },
     { name: 'a phone by touch and keyboard', pointer: 'tap', screens: [kPhone, kPhoneSideways] },
 ];
 
-const kKeys = ['Tab', 'Tab', 'Shift+Tab', 'Space', 'Space', 'Enter', 'ArrowDown', 'ArrowUp', 'ArrowLeft', 'ArrowRight'];
-const kKeyNames = { Space: ' ' };
-const kArrowStep = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 };
+// What an arrangement's random actions may be, in the model's words.
+const repertoire = ({ pointer, screens }) => [pointer, 'keys',
+    ...screens.map((s) => `${s.width}x${s.height}${s.deviceScaleFactor ? `@${Math.round(s.deviceScaleFactor * 100)}` : ''}`)].join(' ');
 
-// A small seeded generator (mulberry32): the same seed, the same actions in
-// every browser and on every run.
-function randomFrom(seed) {
-    let state = seed >>> 0;
-    const next = () => {
-        state = (state + 0x6D2B79F5) >>> 0;
-        let t = state;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-    };
-    return { below: (n) => Math.floor(next() * n), pick: (list) => list[Math.floor(next() * list.length)] };
-}
+const kKeyNames = { Space: ' ' };
 
 // Runs in the page: where a pointer aimed at a control's middle (scrolled
 // to first, as a student scrolls to it) or at a point of the viewport lands,
@@ -105,7 +97,8 @@ function firstClick() {
     return named ? named.id : 'body';
 }
 
-const aim = (page, action) => page.evaluate(lookInPage, action.id ? { id: action.id } : { x: action.x, y: action.y });
+const aim = (page, action) => page.evaluate(lookInPage,
+    action.verb === 'pointer' ? { id: action.control } : { x: action.x / 1000, y: action.y / 1000 });
 const focusedControl = (page) => page.evaluate(lookInPage, null);
 
 // The first difference between the page's view and the model's, as
@@ -181,28 +174,25 @@ class Session {
             } else {
                 await page.keyboard.press(kKeyNames[action.key] ?? action.key);
             }
-            const isButton = /^Command[1-3]$/.test(focus);
-            const isOption = /^Option[1-7]$/.test(focus);
-            if (action.key === 'Space' && (isButton || isOption)) model.activate(focus);
-            if (action.key === 'Enter' && isButton) model.activate(focus);
-            if (kArrowStep[action.key] && isOption) model.act(`arrow ${focus} ${kArrowStep[action.key]}`);
+            model.pressKey(action.key, focus);
         } else if (action.verb === 'resize') {
-            this.screen = { ...this.screen, width: action.width, height: action.height };
-            await page.setViewport({ deviceScaleFactor: 1, ...this.screen });
+            this.screen = { ...this.screen, width: action.width, height: action.height, deviceScaleFactor: action.zoom / 100 };
+            await page.setViewport(this.screen);
         } else {
             const spot = await aim(page, action);
-            if (spot?.missing) return `the page has no element with id "${action.id}"`;
+            const id = action.verb === 'pointer' ? action.control : null;
+            if (spot?.missing) return `the page has no element with id "${id}"`;
             // Only what is drawn can be clicked.
             if (spot) {
                 // A control the student can use must take a pointer at its middle.
-                if (action.id && model.takesClicks(action.id) && spot.hit !== action.id) {
-                    return `${action.id}: its middle is covered by ${spot.hit}`;
+                if (id && model.takesClicks(id) && spot.hit !== id) {
+                    return `${id}: its middle is covered by ${spot.hit}`;
                 }
                 await this.pointAt(spot);
                 await settle(page);
                 const landed = await page.evaluate(firstClick);
-                if (action.id && model.takesClicks(action.id) && landed !== action.id) {
-                    return `${action.id}: a ${action.verb} at its middle clicks ${landed}`;
+                if (id && model.takesClicks(id) && landed !== id) {
+                    return `${id}: a ${action.pointer} at its middle clicks ${landed}`;
                 }
                 this.pointerOn(landed);
             }
@@ -243,52 +233,6 @@ class Session {
     }
 }
 
-function describeAction(action) {
-    switch (action.verb) {
-    case 'key': return `key ${action.key}`;
-    case 'resize': return `resize ${action.width}x${action.height}`;
-    case 'point': return `${action.pointer} at ${action.x.toFixed(3)},${action.y.toFixed(3)} of the viewport`;
-    default: return `${action.verb} ${action.id}`;
-    }
-}
-
-const describeSequence = (actions) => actions.map(describeAction).join('; ');
-
-// An action back from its description.
-function parseAction(text) {
-    const [verb, what, at] = text.trim().split(' ');
-    if (verb === 'key') return { verb, key: what };
-    if (verb === 'resize') {
-        const [width, height] = what.split('x').map(Number);
-        return { verb, width, height };
-    }
-    if (what === 'at') {
-        const [x, y] = at.split(',').map(Number);
-        return { verb: 'point', pointer: verb, x, y };
-    }
-    return { verb, id: what };
-}
-
-// The next random action: mostly what the student can use now, sometimes any
-// control (hidden and locked ones too), a random point, a key or a new size.
-function randomAction(random, session, data) {
-    const { pointer, screens } = session.arrangement;
-    const roll = random.below(100);
-    if (roll < 40) {
-        const usable = session.model.state().controls.filter((c) => c.takesClicks).map((c) => c.name);
-        // On the grid an answer is as often tapped by its text as by its letter.
-        if (onGrid(session.screen) && random.below(2) === 0) {
-            usable.forEach((id, i) => { usable[i] = id.replace(/^Option([4-7])$/, (_, n) => `Label${Number(n) - 2}`); });
-        }
-        return { verb: pointer, id: usable.length > 0 ? random.pick(usable) : 'Command3' };
-    }
-    if (roll < 55) return { verb: pointer, id: random.pick(data.controls).name };
-    if (roll < 65) return { verb: 'point', pointer, x: random.below(1000) / 1000, y: random.below(1000) / 1000 };
-    if (roll < 97) return { verb: 'key', key: random.pick(kKeys) };
-    const screen = random.pick(screens);
-    return { verb: 'resize', width: screen.width, height: screen.height };
-}
-
 // Replays a sequence on the page loaded afresh: the first difference, if any.
 async function replay(session, data, actions) {
     let found = await session.start(data);
@@ -296,29 +240,11 @@ async function replay(session, data, actions) {
     return found;
 }
 
-// Deletes actions, larger runs first, while the sequence still fails on the
-// same field, within a budget of replays.
-async function shorten(session, data, actions, found) {
-    const kind = found.split(':')[0];
-    let replays = 0;
-    for (let chunk = Math.floor(actions.length / 2); chunk >= 1; chunk = Math.floor(chunk / 2)) {
-        for (let start = 0; start + chunk <= actions.length;) {
-            if (replays === kShorteningReplays) return actions;
-            const shorter = [...actions.slice(0, start), ...actions.slice(start + chunk)];
-            replays += 1;
-            const again = await replay(session, data, shorter);
-            if (again && again.split(':')[0] === kind) actions = shorter;
-            else start += chunk;
-        }
-    }
-    return actions;
-}
-
 // One printed sequence, played again action by action.
 async function replayPrinted(t, text, data, arrangements, browser, open) {
-    const actions = text.split(';').map(parseAction);
-    const pointer = actions.find((a) => a.verb === 'click' || a.verb === 'tap' || a.verb === 'point');
-    const arrangement = arrangements.find((a) => a.pointer === (pointer?.pointer ?? pointer?.verb ?? 'click'));
+    const actions = parseSequence(data, text);
+    const pointer = actions.find((a) => a.verb === 'pointer' || a.verb === 'point')?.pointer ?? 'click';
+    const arrangement = arrangements.find((a) => a.pointer === pointer);
     const session = new Session(arrangement, browser, open);
     let found = await session.start(data);
     for (const action of actions) {
@@ -326,7 +252,7 @@ async function replayPrinted(t, text, data, arrangements, browser, open) {
         const focus = await focusedControl(session.page);
         found = await session.apply(action);
         const view = await readStudentView(session.page);
-        t.diagnostic(`${describeAction(action)} (focus was on ${focus}): ${JSON.stringify({ ...comparable(view), focus: view.focus })}`);
+        t.diagnostic(`${action.text} (focus was on ${focus}): ${JSON.stringify({ ...comparable(view), focus: view.focus })}`);
     }
     await session.close();
     assert.equal(found, null);
@@ -346,7 +272,7 @@ function describeRandomActions(data, browser, { arrangements = kArrangements, op
         arrangements.forEach((arrangement, index) => {
             test(`${arrangement.name}: ${kActions} actions`, async (t) => {
                 // Each arrangement its own sequence, from the one seed.
-                const random = randomFrom(kSeed + index);
+                const generator = new ActionGenerator(data, kSeed + index, repertoire(arrangement));
                 const session = new Session(arrangement, browser, open);
                 let gradings = 0;
                 let done = 0;
@@ -355,14 +281,15 @@ function describeRandomActions(data, browser, { arrangements = kArrangements, op
                     const actions = [];
                     let found = await session.start(data);
                     for (let i = 0; !found && !session.keyboardLeft && i < kSequenceLength && done < kActions; i++, done++) {
-                        const action = randomAction(random, session, data);
+                        const action = generator.next(session.model, onGrid(session.screen));
                         actions.push(action);
                         const grading = session.model.takesClicks('Command1');
                         found = await session.apply(action);
                         if (grading && !session.model.takesClicks('Command1')) gradings += 1;
                     }
                     if (found) {
-                        const shortest = await shorten(session, data, actions, found);
+                        const shortest = await shortenSequence(data, actions, found, kShorteningReplays,
+                            (shorter) => replay(session, data, shorter));
                         assert.fail(`seed ${kSeed}, ${arrangement.name}, sequence ${sequence}, action ${actions.length - 1}: ${found}\n`
                             + `shortened: ${describeSequence(shortest)}`);
                     }
@@ -370,6 +297,7 @@ function describeRandomActions(data, browser, { arrangements = kArrangements, op
                 const summary = `${done} actions in ${sequence} pages, ${gradings} runs graded (seed ${kSeed})`;
                 t.diagnostic(summary);
                 await session.close();
+                generator.close();
                 // Random actions that never finish a run would leave the grading untested.
                 assert.ok(gradings > 0, summary);
             });

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the desktop window and the page differ on purpose, said once: the
-// rows (tests/support/spoken_runs.h) are written as the page gives them,
+// rows (tests/support/requirements/spoken_runs.h) are written as the page gives them,
 // and this turns a row into what the desktop must give instead. Any other
 // difference between the shells is a fault.
 'use strict';

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays the spoken runs (tests/support/spoken_runs.h, in the web test data)
+// Plays the spoken runs (tests/support/requirements/spoken_runs.h, in the web test data)
 // on the page: each click by the control bearing its caption, and after it
 // what a student sees, for the checks of what a student hears.
 'use strict';

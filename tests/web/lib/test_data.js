@@ -53,7 +53,7 @@ function readData(program) {
         readingOrder: need(raw, 'readingOrder', program),
         key: need(raw, 'key', program),
         runs: need(raw, 'wholeRuns', program),
-        // What a student hears, click by click (tests/support/spoken_runs.h).
+        // What a student hears, click by click (tests/support/requirements/spoken_runs.h).
         spokenRuns: need(raw, 'spokenRuns', program),
         // Per picture: the name a screen reader gives it and its whole
         // description, the `alt` of its element.

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quiz::test {
+namespace quiz::test::model {
 
 inline std::vector<std::string> bankQuestionTexts(int level, int number)
 {
@@ -24,4 +24,4 @@ inline std::vector<std::string> bankQuestionTexts(int level, int number)
     return texts;
 }
 
-} // namespace quiz::test
+} // namespace quiz::test::model

@@ -3,9 +3,9 @@
 // question table, so that a wrong table cannot agree with itself.
 #pragma once
 
-namespace requirements {
+namespace quiz::test::requirements {
 
 // The right answer letter of questions 1 to 10, one string per level.
 inline constexpr const char *kKey[] = {"ADCDBDACBA", "BACDBDACBD", "CBDCACABDB"};
 
-} // namespace requirements
+} // namespace quiz::test::requirements

@@ -3,14 +3,14 @@
 // the program's own tables, so that a wrong table cannot agree with itself.
 #pragma once
 
-#include "tests/support/answer_key.h"
-#include "tests/support/picture_box.h"
-#include "tests/support/touch_target.h"
+#include "tests/support/requirements/answer_key.h"
+#include "tests/support/requirements/picture_box.h"
+#include "tests/support/requirements/touch_target.h"
 
 #include <QPoint>
 #include <QRect>
 
-namespace requirements {
+namespace quiz::test::requirements {
 
 // The box every picture fills, in window pixels, and a point inside it where
 // the picture on top can be asked for.
@@ -19,4 +19,4 @@ inline constexpr QRect kPictureBox{kPictureBoxPlace.x, kPictureBoxPlace.y, kPict
 inline constexpr QPoint kPictureCentre{kPictureBoxPlace.x + kPictureBoxPlace.width / 2,
                                        kPictureBoxPlace.y + kPictureBoxPlace.height / 2};
 
-} // namespace requirements
+} // namespace quiz::test::requirements

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/window_model.h"
-#include "tests/support/answer_key.h"
-#include "tests/support/picture_box.h"
+#include "tests/support/model/window_model.h"
+#include "tests/support/requirements/answer_key.h"
+#include "tests/support/requirements/picture_box.h"
 
 #include <algorithm>
 
-namespace model {
+namespace quiz::test::model {
 
 namespace {
 
@@ -161,6 +161,21 @@ void WindowModel::moveInGroup(const std::string &option, int step)
     activate(name("Option", first + (number - first + step + count) % count));
 }
 
+void WindowModel::pressKey(const std::string &key, const std::string &focused)
+{
+    if (!has(focused))
+        return;
+    const Kind kind = control(focused).kind;
+    if (kind != Kind::Option && kind != Kind::Command)
+        return;
+    if (key == "Space" || (key == "Enter" && kind == Kind::Command))
+        activate(focused);
+    else if (kind == Kind::Option && (key == "ArrowDown" || key == "ArrowRight"))
+        moveInGroup(focused, 1);
+    else if (kind == Kind::Option && (key == "ArrowUp" || key == "ArrowLeft"))
+        moveInGroup(focused, -1);
+}
+
 void WindowModel::select(const std::string &option)
 {
     const int number = optionNumber(option);
@@ -292,4 +307,4 @@ void WindowModel::pressGrade()
     }
 }
 
-} // namespace model
+} // namespace quiz::test::model

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "bank/question_bank.h"
-#include "tests/support/svg_source.h"
+#include "tests/support/pictures/svg_source.h"
 
 #include <QTest>
 #include <QtGlobal>

@@ -4,7 +4,7 @@
 // holds one letter, written out by hand.
 #pragma once
 
-namespace requirements {
+namespace quiz::test::requirements {
 
 struct WholeRun {
     const char *name;
@@ -39,4 +39,4 @@ inline constexpr WholeRun kWholeRuns[] = {
     {"level 3, 0 right: mark 2", 3, 35, "DCADBDBCAC", "xxxxxxxxxx"},
 };
 
-} // namespace requirements
+} // namespace quiz::test::requirements

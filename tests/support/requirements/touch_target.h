@@ -3,11 +3,11 @@
 // with and without a toolkit, the browsers' included.
 #pragma once
 
-namespace requirements {
+namespace quiz::test::requirements {
 
 // In CSS pixels: every control a student taps on a phone is at least this
 // wide and high, and every progress mark at least this wide, for its number
 // and its sign.
 inline constexpr int kSmallestTarget = 44;
 
-} // namespace requirements
+} // namespace quiz::test::requirements

@@ -20,7 +20,7 @@
 #define TITLE_PICTURE_WORDS "Заставка: название «" QUIZ_PRODUCT_NAME "» на фоне ночного неба."
 #endif
 
-namespace requirements {
+namespace quiz::test::requirements {
 
 // One click of the student and what follows it.
 struct SpokenStep {
@@ -857,4 +857,4 @@ inline constexpr SpokenRun kSpokenRuns[] = {
      kLevel3Twice},
 };
 
-} // namespace requirements
+} // namespace quiz::test::requirements

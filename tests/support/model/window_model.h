@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace model {
+namespace quiz::test::model {
 
 // The credit line: the product's name as the build states it, and after a
 // run of blanks its contact address, where the build sets one.
@@ -100,6 +100,10 @@ public:
     // previous (-1) option of its group is clicked, round from the last to
     // the first.
     void moveInGroup(const std::string &option, int step);
+    // A key pressed with the focus on `focused` ("body" or "" for none):
+    // Space works a button or an option, Enter a button, an arrow key moves
+    // in a radio group; Tab only moves the focus, which the shell reads.
+    void pressKey(const std::string &key, const std::string &focused);
 
     // The options and buttons a click would work on now.
     std::vector<std::string> clickable() const;
@@ -139,4 +143,4 @@ private:
     std::array<int, 3> scores_{};
 };
 
-} // namespace model
+} // namespace quiz::test::model

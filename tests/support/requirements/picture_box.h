@@ -3,7 +3,7 @@
 // with and without a toolkit.
 #pragma once
 
-namespace requirements {
+namespace quiz::test::requirements {
 
 struct PictureBox {
     int x;
@@ -14,4 +14,4 @@ struct PictureBox {
 
 inline constexpr PictureBox kPictureBoxPlace{16, 88, 297, 297};
 
-} // namespace requirements
+} // namespace quiz::test::requirements
