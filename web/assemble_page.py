@@ -67,9 +67,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--template", required=True)
     parser.add_argument("--controls", required=True,
-                        help="the controls' HTML as they stand after load, which the session printed")
+                        help="the controls' HTML after load, as the session printed it")
     parser.add_argument("--arrangements", required=True,
-                        help="the two arrangements' style sheet, which the layout printed")
+                        help="the arrangements' style sheet, as the layout printed it")
     parser.add_argument("--title", required=True, help="the window's title")
     parser.add_argument("--script", required=True)
     parser.add_argument("--pictures", nargs="+", required=True,

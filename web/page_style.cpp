@@ -142,8 +142,10 @@ void gridArrangement()
                 "padding: %s; align-content: start; transform: none; "
                 "--picture-side: %s; }\n",
                 gap.c_str(), px(layout::kLegiblePictureSide).c_str());
-    // Room at the top of a group box for its title.
-    std::printf(".group { padding: 24px %s %s; }\n", gap.c_str(), gap.c_str());
+    // Room at the top of a group box for its title (19 px and a little
+    // air), and less below: on a phone held sideways every pixel of height
+    // counts for showing the question, its picture, the answers and «ввод».
+    std::printf(".group { padding: 22px %s 6px; }\n", gap.c_str());
     // A judged mark shows its verdict's sign after its number: a finger
     // never sees the desktop's tooltip.
     std::printf("[data-sign]::after { content: \"\\a0\" attr(data-sign); }\n");
