@@ -26,7 +26,6 @@ struct Change {
     Color color = 0;
 
     void applyTo(ControlView &view) const;
-    bool operator==(const Change &) const = default;
 };
 
 // What one event changed, in the order the handler did it, and, where the

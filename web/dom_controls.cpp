@@ -3,18 +3,13 @@
 
 #include "controls/roles.h"
 #include "layout/small_screen.h"
+#include "web/css_color.h"
 
 #include <string>
 
 namespace quiz::web {
 
 using emscripten::val;
-
-std::string cssColor(Color bgr)
-{
-    return "rgb(" + std::to_string(bgr & 0xFF) + ", " + std::to_string((bgr >> 8) & 0xFF) + ", " +
-           std::to_string((bgr >> 16) & 0xFF) + ")";
-}
 
 namespace {
 

@@ -46,7 +46,4 @@ private:
     std::vector<ControlElements> elements_;
 };
 
-// A colour of the logic (&HBBGGRR) as CSS writes it: "rgb(r, g, b)".
-std::string cssColor(Color bgr);
-
 } // namespace quiz::web

@@ -95,12 +95,11 @@ public:
         }
     }
 
-    // Once the page is idle, the picture the next «ввод» shows is made
-    // ready, so that the tap that shows it does not wait for it.
-    void prepareNextPicture() const
+    // Once the page is idle, the picture the next «ввод» shows is found and
+    // made ready (onIdle), so that neither this tap's frame nor the one that
+    // shows it waits for it.
+    static void prepareNextPicture()
     {
-        if (!session_.pictureAfterEnter())
-            return;
         const val window = val::global("window");
         const val whenIdle = val::module_property("onIdle");
         if (!window["requestIdleCallback"].isUndefined())

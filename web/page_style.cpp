@@ -7,6 +7,7 @@
 // re-styles nothing.
 #include "layout/control_table.h"
 #include "layout/small_screen.h"
+#include "web/css_color.h"
 #include "web/media_queries.h"
 
 #include <cstdio>
@@ -23,13 +24,6 @@ std::string selector(Control control) { return "#" + controlName(control); }
 
 const std::string kWindowFits = web::windowFitsQuery();
 
-// CSS's rgb() of a colour of the table (&HBBGGRR).
-std::string css(Color bgr)
-{
-    return "rgb(" + std::to_string(bgr & 0xFF) + ", " + std::to_string((bgr >> 8) & 0xFF) + ", " +
-           std::to_string((bgr >> 16) & 0xFF) + ")";
-}
-
 // What each control looks like in both arrangements: its place in the
 // table's stack, its face size and colours; and the colours the page's
 // style takes from the table (page.css).
@@ -38,10 +32,13 @@ void look()
     std::printf("#Form1 { background-color: %s; --greyed-title: %s; --greyed-caption: %s; "
                 "--picture-border: %s; --platform-highlight: %s; --platform-button-text: %s; "
                 "--platform-disabled-button-text: %s; }\n",
-                css(layout::kFormBackColor).c_str(), css(layout::kGreyedTitleColor).c_str(),
-                css(layout::kGreyedCaptionColor).c_str(), css(layout::kPictureBorderColor).c_str(),
-                css(layout::kPageHighlightColor).c_str(), css(layout::kPageButtonTextColor).c_str(),
-                css(layout::kPageDisabledButtonTextColor).c_str());
+                web::cssColor(layout::kFormBackColor).c_str(),
+                web::cssColor(layout::kGreyedTitleColor).c_str(),
+                web::cssColor(layout::kGreyedCaptionColor).c_str(),
+                web::cssColor(layout::kPictureBorderColor).c_str(),
+                web::cssColor(layout::kPageHighlightColor).c_str(),
+                web::cssColor(layout::kPageButtonTextColor).c_str(),
+                web::cssColor(layout::kPageDisabledButtonTextColor).c_str());
     const auto places = layout::controlPlaces();
     for (size_t row = 0; row < places.size(); ++row) {
         const layout::ControlPlace &place = places[row];
@@ -53,9 +50,9 @@ void look()
         }
         if (place.kind != ControlKind::GroupBox && place.kind != ControlKind::Picture &&
             place.kind != ControlKind::CreditLine)
-            rule += " background-color: " + css(place.backColor) + ";";
+            rule += " background-color: " + web::cssColor(place.backColor) + ";";
         if (place.foreColor != layout::kPlatformColor)
-            rule += " color: " + css(place.foreColor) + ";";
+            rule += " color: " + web::cssColor(place.foreColor) + ";";
         std::printf("%s { %s }\n", selector(place.control).c_str(), rule.c_str());
     }
 }
