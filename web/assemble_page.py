@@ -8,6 +8,13 @@ into image sources, the control face cut down to the characters the texts use,
 the icon and the licences. Its security policy allows the page's own script
 and style, found by their hashes, and images and fonts from data addresses:
 nothing is loaded from anywhere else.
+
+A phone gets the page over a slow network, and a browser shows and runs each
+part as soon as it has arrived, so the parts come in the order a student
+needs them: the style and the controls with the picture shown at load (the
+first frame), the program (the buttons work), the other pictures in the
+order a run shows them, and last the licence texts, which a short notice at
+the top points to.
 """
 import argparse
 import base64
@@ -63,6 +70,15 @@ def encoded(data):
     return base64.b64encode(data).decode("ascii")
 
 
+def svg_address(svg):
+    """A data address of the SVG, escaping only what a URL or the element's
+    attribute cannot hold as it is (%, #, quotes, angle brackets, &): half
+    the size of escaping every character that is not a letter or digit. A
+    URL loses its line breaks, so every run of white space becomes a space."""
+    return "data:image/svg+xml," + urllib.parse.quote(
+        " ".join(svg.split()), safe=" !$'()*+,-./:;=?@_~[]{}^`|")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--template", required=True)
@@ -74,6 +90,8 @@ def main():
     parser.add_argument("--script", required=True)
     parser.add_argument("--pictures", nargs="+", required=True,
                         help="the pictures' SVG files, ImageN.svg, in the order they stack")
+    parser.add_argument("--picture-order", required=True,
+                        help="the pictures' names, one a line, in the order a run shows them")
     parser.add_argument("--font", required=True)
     parser.add_argument("--text", nargs="+", required=True)
     parser.add_argument("--icon", required=True)
@@ -93,19 +111,24 @@ def main():
     # "</script" would end the block early and a comment opening could hide
     # its end.
     # A picture shown at load is drawn from the page's first part, with its
-    # source in place; the others wait in data blocks after the controls.
+    # source in place; the others wait in data blocks after the program, in
+    # the order a run shows them. Each block ends with a line break, so the
+    # program can tell a block that has arrived whole by what follows it.
     controls = pathlib.Path(args.controls).read_text(encoding="utf-8")
+    files = {path.stem: path for path in map(pathlib.Path, args.pictures)}
+    order = pathlib.Path(args.picture_order).read_text(encoding="utf-8").split()
+    if sorted(order) != sorted(files):
+        sys.exit("assemble_page: --picture-order does not name each of --pictures once")
     pictures = []
-    for path in map(pathlib.Path, args.pictures):
-        svg = path.read_text(encoding="utf-8")
-        placeholder = f"@SRC:{path.stem}@"
+    for name in order:
+        svg = files[name].read_text(encoding="utf-8")
+        placeholder = f"@SRC:{name}@"
         if placeholder in controls:
-            source = "data:image/svg+xml," + urllib.parse.quote(svg, safe="")
-            controls = controls.replace(placeholder, html.escape(source))
+            controls = controls.replace(placeholder, html.escape(svg_address(svg), quote=False))
             continue
         if "</script" in svg.lower() or "<!--" in svg:
-            sys.exit(f"assemble_page: {path.name} would end its data block")
-        pictures.append(f'<script type="image/svg+xml" id="{path.stem}-data">{svg}</script>')
+            sys.exit(f"assemble_page: {name}.svg would end its data block")
+        pictures.append(f'<script type="image/svg+xml" id="{name}-data">{svg}</script>\n')
     if "@SRC:" in controls:
         sys.exit("assemble_page: a picture shown at load is not among --pictures")
 
@@ -127,7 +150,7 @@ def main():
                         ("@CSP@", policy),
                         ("@ICON@", encoded(pathlib.Path(args.icon).read_bytes())),
                         ("@STYLE@", style), ("@CONTROLS@", controls),
-                        ("@PICTURES@", "\n".join(pictures)),
+                        ("@PICTURES@", "".join(pictures)),
                         ("@SCRIPT@", script)]:
         if page.count(name) != 1:
             sys.exit(f"assemble_page: {name} must stand once in {args.template}")

@@ -11,35 +11,15 @@ namespace quiz::web {
 
 using emscripten::val;
 
-namespace {
-
-// Gives a picture its SVG, which the page carries as a data block of its own
-// ("Image5-data"), the first time it is shown or is about to be: the page
-// starts without drawing the 38 pictures no one sees yet (the one shown at
-// load is in its HTML).
-void loadPicture(val picture)
-{
-    if (!picture["src"].as<std::string>().empty())
-        return;
-    val block = val::global("document")
-                    .call<val>("getElementById", picture["id"].as<std::string>() + "-data");
-    picture.set("src",
-                val("data:image/svg+xml,")
-                    .call<val>("concat", val::global("encodeURIComponent")(block["textContent"])));
-    block.call<void>("remove");
-}
-
-} // namespace
-
 void DomControls::setVisible(Control control, bool visible)
 {
     val box = elements(control).box;
     box.set("hidden", !visible);
     if (visible && isPicture(control))
-        loadPicture(box);
+        pictures_.load(box);
 }
 
-void DomControls::preparePicture(Control picture) const { loadPicture(elements(picture).box); }
+void DomControls::preparePicture(Control picture) { pictures_.load(elements(picture).box); }
 
 void DomControls::setEnabled(Control control, bool enabled)
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "controls/controls.h"
+#include "web/picture_blocks.h"
 
 #include <emscripten/val.h>
 
@@ -40,10 +41,14 @@ public:
     void setBackColor(Control control, Color color) override;
 
     // Loads a picture not shown yet, so that showing it later only draws it.
-    void preparePicture(Control picture) const;
+    void preparePicture(Control picture);
+
+    // Where the pictures come from, which may still be coming in.
+    PictureBlocks &pictures() { return pictures_; }
 
 private:
     std::vector<ControlElements> elements_;
+    PictureBlocks pictures_;
 };
 
 } // namespace quiz::web

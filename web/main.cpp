@@ -108,7 +108,7 @@ public:
             window.call<void>("setTimeout", whenIdle, 100);
     }
 
-    void onIdle() const
+    void onIdle()
     {
         if (const std::optional<Control> next = session_.pictureAfterEnter())
             dom_.preparePicture(*next);
@@ -126,6 +126,7 @@ public:
     bool onSmallScreen() const { return arrangement_ == layout::Arrangement::SmallScreen; }
 
     const DomControls &dom() const { return dom_; }
+    DomControls &dom() { return dom_; }
     session::Session &session() { return session_; }
 
     // The control whose element has the focus; nothing where none has.
@@ -258,6 +259,7 @@ int main() // NOLINT(bugprone-exception-escape)
 {
     using namespace quiz::web;
     wireControls(theWindow().dom());
+    watchPageArrive(theWindow().dom().pictures());
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, onTab);
     return 0;

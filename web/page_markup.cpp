@@ -6,6 +6,10 @@
 // its first frame from its HTML, before any script, and the program adopts
 // these elements instead of making them. A picture shown at load gets the
 // source `@SRC:ImageN@`, which assemble_page.py fills in.
+//   page_markup                   the controls
+//   page_markup --picture-order   the pictures' names, in the order a run
+//                                 first shows them
+#include "bank/question_bank.h"
 #include "controls/roles.h"
 #include "layout/control_table.h"
 #include "session/session.h"
@@ -13,6 +17,7 @@
 #include "speech/news.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -132,10 +137,34 @@ private:
     std::map<Control, std::vector<Control>> children_;
 };
 
+// The pictures as a run first needs them: the one shown at load, the
+// levels' (after «Ok»), question by question those of every level (the
+// student's level is not known while the page comes in), the end and the
+// grades. The page sends them in this order, so that a picture arrives
+// before the run that shows it.
+std::vector<Control> picturesInRunOrder()
+{
+    std::vector<Control> order{image(kTitlePicture)};
+    for (int level = 1; level <= kLevels; ++level)
+        order.push_back(levelPicture(level));
+    for (int question = 1; question <= kQuestionsPerLevel; ++question)
+        for (int level = 1; level <= kLevels; ++level)
+            order.push_back(bank::FindQuestion(level, question)->Picture);
+    order.push_back(image(kEndPicture));
+    for (int grade = kHighestGrade; grade >= kLowestGrade; --grade)
+        order.push_back(gradePicture(grade));
+    return order;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--picture-order") == 0) {
+        for (Control picture : picturesInRunOrder())
+            std::printf("%s\n", controlName(picture).c_str());
+        return 0;
+    }
     // The news of the last click comes after everything else: reading the
     // page through starts with the page, not with the news.
     std::printf("%s<div id=\"ScreenReaderNews\" class=\"screen-reader-only\" "
