@@ -14,6 +14,11 @@ namespace {
 
 val document() { return val::global("document"); }
 
+// What a picture whose data has not arrived shows: nothing, on the white of
+// its box (page.css), over the pictures below it. Without a source of its
+// own, a browser would draw its stand-in for a missing image there.
+constexpr const char *kEmptyBox = "data:image/svg+xml,<svg xmlns='http://www.w3.org/2000/svg'/>";
+
 bool pageComing() { return document()["readyState"].as<std::string>() == "loading"; }
 
 // The picture's data block once it has arrived whole: while the page comes
@@ -67,15 +72,16 @@ EMSCRIPTEN_BINDINGS(picture_blocks)
 
 void PictureBlocks::load(const val &picture)
 {
-    if (!picture["src"].as<std::string>().empty())
+    const bool waiting = std::any_of(waiting_.begin(), waiting_.end(),
+                                     [&](const val &one) { return one.strictlyEquals(picture); });
+    if (waiting || !picture["src"].as<std::string>().empty())
         return;
     if (const val block = arrivedBlock(picture); !block.isNull()) {
         giveSource(picture, block);
         return;
     }
-    if (std::none_of(waiting_.begin(), waiting_.end(),
-                     [&](const val &waiting) { return waiting.strictlyEquals(picture); }))
-        waiting_.push_back(picture);
+    val(picture).set("src", std::string(kEmptyBox));
+    waiting_.push_back(picture);
 }
 
 void PictureBlocks::pageGrew()
