@@ -205,5 +205,6 @@ build_web_page() {
     if [ ! -w /usr/share/emscripten/cache ]; then
         export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/thermal-quiz/emscripten"
     fi
+    "$ROOT/web/closure/install-packages.sh"
     configure_and_build web
 }
