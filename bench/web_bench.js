@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the web page starts and answers a tap on a mid-range phone:
 // Debian's headless Chromium with its CPU slowed four times, an upright
-// phone's screen and touch, the page served over HTTP from 127.0.0.1. In the
-// same run, loads alternating with it, a bare page holding one label: the
-// floor no page can beat. Then Lighthouse for mobile with its default
-// settings, on both, and on the page sent gzip-compressed as web servers
-// commonly send HTML. Prints the figures; judges nothing but Lighthouse's
-// accessibility and best-practices audits, as the browser tests do for the
-// desktop, and exits 1 when one of them fails.
+// phone's screen and touch; the page once from its file and once over HTTP
+// from 127.0.0.1 with the network slowed as mobile data is (150 ms, 1.6
+// Mbit/s). In the same run, loads alternating with it, a bare page holding
+// one label (for taps, one button that rewrites a label): the floor no page
+// can beat. Then Lighthouse for mobile with its default settings, on both,
+// and on the page sent gzip-compressed as web servers commonly send HTML;
+// and the page's bytes. Prints each figure beside its aim; judges nothing
+// but Lighthouse's accessibility and best-practices audits, as the browser
+// tests do for the desktop, and exits 1 when one of them fails.
 //   node bench/web_bench.js PAGE [LOADS]
 // Needs tests/web's Node packages (scripts/bench-web.sh installs them).
 'use strict';
@@ -24,6 +26,9 @@ const { startPageServer } = require(path.join(webTests, 'lib', 'page_server'));
 
 const kCpuSlowdown = 4;
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// Mobile data as a phone often has it: Chromium's own throttling.
+const kSlowNetwork = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
+    uploadThroughput: 0.75e6 / 8 };
 // A long task blocks a tap for longer than a person notices.
 const kLongTask = 50;
 // Long tasks are counted from the start to this long after the first frame
@@ -42,21 +47,36 @@ const kBarePage = `<!DOCTYPE html>
 </html>
 `;
 
+// The bare page for taps: a button whose tap rewrites a label.
+const kBareTapPage = kBarePage.replace('<main><p>Тепловые явления</p></main>',
+    `<main><p id="label">0</p><button id="button" type="button" style="width: 200px; height: 60px">Нажать</button></main>
+<script>
+let taps = 0;
+document.getElementById('button').addEventListener('click', () => {
+    taps += 1;
+    document.getElementById('label').textContent = String(taps);
+});
+</script>`);
+
 // Put into every page before its own scripts: notes the long tasks, and looks
-// at every frame whether the page is ready for a tap (for the test, when its
-// program has run its load handler: «оценка» is hidden and «Ok» is shown).
+// at every frame whether the page is ready for a tap: for the test, when its
+// program has wired «Ok» (a tap before that is lost); for a bare page, when
+// its label is there.
 function probe() {
-    const bench = { longTasks: [], readyFrame: null };
+    const bench = { longTasks: [], readyFrame: null, wired: false };
     window.benchProbe = bench;
     new PerformanceObserver((list) => {
         for (const entry of list.getEntries()) {
             bench.longTasks.push({ start: entry.startTime, duration: entry.duration });
         }
     }).observe({ type: 'longtask', buffered: true });
+    const add = EventTarget.prototype.addEventListener;
+    EventTarget.prototype.addEventListener = function addEventListener(type, ...rest) {
+        if (type === 'click' && this instanceof Element && this.id === 'Command3') bench.wired = true;
+        return add.call(this, type, ...rest);
+    };
     const ready = () => {
-        const ok = document.getElementById('Command3');
-        const grade = document.getElementById('Command1');
-        if (ok || grade) return Boolean(ok && grade && grade.hidden && !ok.hidden);
+        if (document.getElementById('Form1')) return bench.wired;
         return Boolean(document.querySelector('main p'));
     };
     const look = (time) => {
@@ -66,20 +86,25 @@ function probe() {
     requestAnimationFrame(look);
 }
 
-async function slowPage(browser) {
+async function slowPage(browser, { network = false } = {}) {
     const page = await browser.newPage();
     await page.setViewport(kPhone);
     const session = await page.createCDPSession();
     await session.send('Emulation.setCPUThrottlingRate', { rate: kCpuSlowdown });
+    if (network) {
+        await session.send('Network.enable');
+        await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+        await session.send('Network.emulateNetworkConditions', kSlowNetwork);
+    }
     await page.evaluateOnNewDocument(probe);
     return page;
 }
 
 // One load: navigation start to the first contentful paint and to the first
 // frame that takes a tap, and the long tasks until the start has settled.
-async function measureStart(browser, url) {
-    const page = await slowPage(browser);
-    await page.goto(url, { waitUntil: 'load' });
+async function measureStart(browser, url, conditions) {
+    const page = await slowPage(browser, conditions);
+    await page.goto(url, { waitUntil: 'load', timeout: 120000 });
     await page.waitForFunction(() => window.benchProbe.readyFrame !== null, { timeout: 60000 });
     await new Promise((resolve) => { setTimeout(resolve, kStartSettles); });
     const figures = await page.evaluate(() => {
@@ -98,10 +123,21 @@ async function measureStart(browser, url) {
     return figures;
 }
 
-// A whole level-1 run by touch. Each tap: from the finger's lift to the frame
-// painted after the click's handler, and, where the tap shows a picture, to
-// the frame that shows it drawn.
-async function measureTaps(browser, url) {
+// The taps of a whole level-1 run, and as many on the bare page's button.
+function levelOneRun() {
+    const presses = [['Command3', '«Ok»'], ['Option1', 'level 1'], ['Command2', '«начать»']];
+    for (let question = 1; question <= 10; ++question) {
+        presses.push([`Option${4 + (question % 4)}`, `answer ${question}`], ['Command2', `«ввод» ${question}`]);
+    }
+    presses.push(['Command1', '«оценка»']);
+    return presses;
+}
+const bareTaps = () => levelOneRun().map((_, k) => ['button', `tap ${k + 1}`]);
+
+// Taps by touch, each [id, what]. Each tap: from the finger's lift to the
+// frame painted after the click's handler, and, where the tap shows a
+// picture, to the frame that shows it drawn.
+async function measureTaps(browser, url, presses) {
     const page = await slowPage(browser);
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => window.benchProbe.readyFrame !== null, { timeout: 60000 });
@@ -140,19 +176,10 @@ async function measureTaps(browser, url) {
         await page.waitForFunction(() => window.benchTaps.length > 0 &&
             window.benchTaps.at(-1).picture !== null, { timeout: 60000 });
     };
-    const names = [];
-    const press = async (id, what) => { names.push(what); await tap(id); };
-    await press('Command3', '«Ok»');
-    await press('Option1', 'level 1');
-    await press('Command2', '«начать»');
-    for (let question = 1; question <= 10; ++question) {
-        await press(`Option${4 + (question % 4)}`, `answer ${question}`);
-        await press('Command2', `«ввод» ${question}`);
-    }
-    await press('Command1', '«оценка»');
+    for (const [id] of presses) await tap(id);
     const taps = await page.evaluate(() => window.benchTaps);
     await page.close();
-    return taps.map((t, i) => ({ what: names[i], frame: t.frame, picture: t.picture }));
+    return taps.map((t, i) => ({ what: presses[i][1], frame: t.frame, picture: t.picture }));
 }
 
 const median = (values) => {
@@ -183,6 +210,55 @@ function failingAudits(lhr) {
         .map((audit) => `${name}: ${audit.id} (${audit.title})`));
 }
 
+// The page's bytes: all of them, and those before the end of its first
+// frame's controls.
+function pageBytes(pageFile) {
+    const bytes = fs.readFileSync(pageFile);
+    return { all: bytes.length, firstFrame: bytes.indexOf(Buffer.from('</main>')) };
+}
+
+const range = (values) => ({ median: median(values), low: Math.min(...values), high: Math.max(...values) });
+const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
+
+// One line per figure: what, the page's figure, the bare page's, the aim and
+// whether it is met.
+function report(what, figure, aim, met) {
+    console.log(`${met ? 'met ' : 'MISS'} ${what}: ${figure} (aim ${aim})`);
+}
+
+async function measureStarts(browser, urls, loads, conditions) {
+    const starts = { page: [], bare: [] };
+    // Alternating, so that whatever else the machine does falls on both.
+    await measureStart(browser, urls.bare, conditions);
+    for (let i = 0; i < loads; ++i) {
+        for (const which of ['page', 'bare']) starts[which].push(await measureStart(browser, urls[which], conditions));
+    }
+    const summary = {};
+    for (const which of ['page', 'bare']) {
+        const runs = starts[which];
+        summary[which] = {
+            contentful: range(runs.map((r) => r.contentful)),
+            ready: range(runs.map((r) => r.ready)),
+            longest: Math.max(0, ...runs.flatMap((r) => r.longTasks.map((t) => t.duration))),
+            longCount: median(runs.map((r) => r.longTasks.filter((t) => t.duration > kLongTask).length)),
+        };
+    }
+    return summary;
+}
+
+function reportStarts(label, summary, contentfulAim) {
+    const { page, bare } = summary;
+    const span = (r) => `${ms(r.median)} (${ms(r.low)}–${ms(r.high)})`;
+    const contentful = page.contentful.median / bare.contentful.median;
+    report(`${label}, first contentful paint`, `page ${span(page.contentful)}, bare ${span(bare.contentful)}, ` +
+        `${contentful.toFixed(2)} × bare`, `≤ ${contentfulAim} × bare`, contentful <= contentfulAim);
+    const ready = page.ready.median / bare.contentful.median;
+    report(`${label}, first frame where «Ok» takes a tap`, `${span(page.ready)}, ${ready.toFixed(2)} × the bare page's first paint`,
+        '≤ 1.5 × bare', ready <= 1.5);
+    report(`${label}, longest task at start`, `${ms(page.longest)}, ${page.longCount} over ${kLongTask} ms a load (bare ${ms(bare.longest)})`,
+        `≤ ${kLongTask} ms`, page.longest <= kLongTask);
+}
+
 async function main() {
     const [pageFile, loadsArgument] = process.argv.slice(2);
     if (!pageFile || !fs.existsSync(pageFile)) {
@@ -193,61 +269,56 @@ async function main() {
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'thermal-quiz-bench-'));
     const bareFile = path.join(scratch, 'bare.html');
     fs.writeFileSync(bareFile, kBarePage);
+    const bareTapFile = path.join(scratch, 'bare-tap.html');
+    fs.writeFileSync(bareTapFile, kBareTapPage);
     const servers = { page: await startPageServer(path.resolve(pageFile)),
         bare: await startPageServer(bareFile),
         gzipped: await startPageServer(path.resolve(pageFile), { gzip: true }) };
     const browser = await launchBrowser();
     let failed = false;
     try {
-        const starts = { page: [], bare: [] };
-        // Alternating, so that whatever else the machine does falls on both.
-        await measureStart(browser, servers.bare.url);
-        for (let i = 0; i < loads; ++i) {
-            for (const which of ['page', 'bare']) starts[which].push(await measureStart(browser, servers[which].url));
-        }
-        console.log(`CPU slowed ×${kCpuSlowdown}, ${kPhone.width} × ${kPhone.height} at pixel ratio ${kPhone.deviceScaleFactor}, touch; medians of ${loads} alternating loads (range); ` +
+        console.log(`CPU slowed ×${kCpuSlowdown}, ${kPhone.width} × ${kPhone.height} at pixel ratio ${kPhone.deviceScaleFactor}, touch; ` +
+            `the network slowed to ${kSlowNetwork.latency} ms and ${kSlowNetwork.downloadThroughput * 8 / 1e6} Mbit/s; ` +
+            `medians of ${loads} alternating loads (range); ` +
             `the machine's load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')} on ${os.cpus().length} cores`);
-        const summary = {};
-        for (const which of ['page', 'bare']) {
-            const runs = starts[which];
-            const range = (key) => {
-                const values = runs.map((r) => r[key]);
-                return { median: median(values), low: Math.min(...values), high: Math.max(...values) };
-            };
-            const tasks = runs.map((r) => r.longTasks.filter((t) => t.duration > kLongTask));
-            summary[which] = { painted: range('painted'), contentful: range('contentful'),
-                ready: range('ready'),
-                longest: Math.max(0, ...runs.flatMap((r) => r.longTasks.map((t) => t.duration))),
-                longCount: median(tasks.map((t) => t.length)) };
-        }
-        for (const [label, key] of [['load → first paint', 'painted'],
-            ['load → first contentful paint', 'contentful'],
-            ['load → first frame that takes a tap', 'ready']]) {
-            const { page, bare } = summary;
-            console.log(`${label}: page ${ms(page[key].median)} (${ms(page[key].low)}–${ms(page[key].high)}), ` +
-                `bare ${ms(bare[key].median)} (${ms(bare[key].low)}–${ms(bare[key].high)}), ` +
-                `ratio ${(page[key].median / bare[key].median).toFixed(2)} (aim ≤ 1.3)`);
-        }
-        for (const which of ['page', 'bare']) {
-            console.log(`long tasks over ${kLongTask} ms at start, ${which}: median ${summary[which].longCount} a load, longest ${ms(summary[which].longest)} (aim none)`);
-        }
+        const bytes = pageBytes(pageFile);
+        report('bytes as sent', kb(bytes.all), '≤ 500 KB', bytes.all <= 500 * 1024);
+        report('bytes before the end of the first frame\'s controls', kb(bytes.firstFrame), '≤ 64 KB', bytes.firstFrame <= 64 * 1024);
 
-        const taps = await measureTaps(browser, servers.page.url);
-        const frames = taps.map((t) => t.frame);
-        const pictures = taps.map((t) => t.picture);
-        console.log(`tap → next painted frame, ${taps.length} taps of a level-1 run: median ${ms(median(frames))}, max ${ms(Math.max(...frames))}`);
-        const slowest = taps.reduce((a, b) => (b.picture > a.picture ? b : a));
-        console.log(`tap → frame with every shown picture drawn: median ${ms(median(pictures))}, max ${ms(slowest.picture)} (${slowest.what})`);
+        reportStarts('over the slowed network', await measureStarts(browser,
+            { page: servers.page.url, bare: servers.bare.url }, loads, { network: true }), 1.2);
+        reportStarts('from a file', await measureStarts(browser,
+            { page: pathToFileURL(path.resolve(pageFile)).href, bare: pathToFileURL(bareFile).href }, loads), 1.1);
+
+        // Taps: a whole run on the page and as many taps on the bare page's
+        // button, twice, alternating.
+        const taps = { page: [], bare: [] };
+        for (let round = 0; round < 2; ++round) {
+            taps.page.push(...await measureTaps(browser, pathToFileURL(path.resolve(pageFile)).href, levelOneRun()));
+            taps.bare.push(...await measureTaps(browser, pathToFileURL(bareTapFile).href, bareTaps()));
+        }
+        const frames = { page: taps.page.map((t) => t.frame), bare: taps.bare.map((t) => t.frame) };
+        const slowest = taps.page.reduce((a, b) => (b.frame > a.frame ? b : a));
+        const ratio = median(frames.page) / median(frames.bare);
+        report(`tap → next painted frame, ${frames.page.length} taps`, `median ${ms(median(frames.page))}, ` +
+            `${ratio.toFixed(2)} × bare (${ms(median(frames.bare))})`, '≤ 1.2 × bare', ratio <= 1.2);
+        report('tap → next painted frame, the slowest', `${ms(slowest.frame)} (${slowest.what}; bare ${ms(Math.max(...frames.bare))})`,
+            '≤ 100 ms', slowest.frame <= 100);
+        const pictures = taps.page.map((t) => t.picture);
+        const slowestPicture = taps.page.reduce((a, b) => (b.picture > a.picture ? b : a));
+        console.log(`     tap → frame with every shown picture drawn: median ${ms(median(pictures))}, max ${ms(slowestPicture.picture)} (${slowestPicture.what})`);
 
         for (const which of ['page', 'gzipped', 'bare']) {
             const lhr = await runLighthouse(browser, servers[which].url);
-            const figure = (id) => `${id} ${lhr.audits[id].displayValue}`;
-            console.log(`Lighthouse ${lhr.lighthouseVersion} mobile, ${which}: performance ${Math.round(100 * lhr.categories.performance.score)} (aim ≥ 95); ` +
-                ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'speed-index', 'interactive']
-                    .map(figure).join(', '));
+            const score = Math.round(100 * lhr.categories.performance.score);
+            const figures = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'speed-index', 'interactive']
+                .map((id) => `${id} ${lhr.audits[id].displayValue}`).join(', ');
+            const aim = { page: 90, gzipped: 95 }[which];
+            if (aim) report(`Lighthouse ${lhr.lighthouseVersion} mobile performance, ${which}`, `${score}; ${figures}`, `≥ ${aim}`, score >= aim);
+            else console.log(`     Lighthouse ${lhr.lighthouseVersion} mobile performance, ${which}: ${score}; ${figures}`);
             if (which === 'page') {
                 const failing = failingAudits(lhr);
-                console.log(`Lighthouse mobile, page: accessibility ${lhr.categories.accessibility.score}, best practices ${lhr.categories['best-practices'].score}; ` +
+                console.log(`     Lighthouse mobile, page: accessibility ${lhr.categories.accessibility.score}, best practices ${lhr.categories['best-practices'].score}; ` +
                     (failing.length ? `failing: ${failing.join('; ')}` : 'no audit fails'));
                 failed = failing.length > 0;
             }
@@ -267,4 +338,4 @@ if (require.main === module) {
     });
 }
 
-module.exports = { measureStart, measureTaps, kBarePage };
+module.exports = { measureStart, measureTaps, levelOneRun, kBarePage };
