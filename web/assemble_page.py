@@ -22,6 +22,7 @@ import hashlib
 import html
 import io
 import pathlib
+import re
 import sys
 import urllib.parse
 
@@ -66,6 +67,29 @@ def cut_face(face, text_sources):
     return out.getvalue()
 
 
+def compact_style(text):
+    """The style sheet without comments and needless spaces, each run of
+    one-line rules with the same declarations (the layout's rules for the 39
+    pictures, say) written as one rule: half the size, the same cascade, as
+    only neighbouring rules are joined."""
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    one_line_rule = re.compile(r"^([^{}@]+?)\s*\{\s*([^{}]*?)\s*;?\s*\}$")
+    lines = []
+    for line in map(str.strip, text.splitlines()):
+        rule = one_line_rule.match(line)
+        if not rule:
+            if line:
+                lines.append(line)
+            continue
+        declarations = re.sub(r"\s*([;:,])\s*", r"\1", rule.group(2))
+        if lines and isinstance(lines[-1], list) and lines[-1][1] == declarations:
+            lines[-1][0].append(rule.group(1))
+        else:
+            lines.append([[rule.group(1)], declarations])
+    return "\n".join(f"{','.join(line[0])}{{{line[1]}}}" if isinstance(line, list) else line
+                     for line in lines)
+
+
 def encoded(data):
     return base64.b64encode(data).decode("ascii")
 
@@ -103,7 +127,12 @@ def main():
     style = (template.parent / "page.css").read_text(encoding="utf-8")
     style = style.replace("@FONT@", encoded(cut_face(args.font, args.text)))
     style += pathlib.Path(args.arrangements).read_text(encoding="utf-8")
+    style = compact_style(style)
     script = pathlib.Path(args.script).read_text(encoding="utf-8")
+    # The page's first frame comes before its program, and the window is
+    # busy (aria-busy) until the program has started: a tap on a button
+    # meanwhile is noted here, and the program carries it out when it starts.
+    early_clicks = (template.parent / "early_clicks.js").read_text(encoding="utf-8").strip()
     if "</script" in script:
         sys.exit("assemble_page: the script would end its own element")
 
@@ -134,7 +163,7 @@ def main():
 
     policy = "; ".join([
         "default-src 'none'",
-        f"script-src {csp_hash(script)} 'wasm-unsafe-eval'",
+        f"script-src {csp_hash(early_clicks)} {csp_hash(script)} 'wasm-unsafe-eval'",
         f"style-src {csp_hash(style)}",
         "img-src data:",
         "font-src data:",
@@ -149,7 +178,8 @@ def main():
     for name, value in [("@NOTICES@", notices.rstrip()), ("@TITLE@", html.escape(args.title)),
                         ("@CSP@", policy),
                         ("@ICON@", encoded(pathlib.Path(args.icon).read_bytes())),
-                        ("@STYLE@", style), ("@CONTROLS@", controls),
+                        ("@STYLE@", style), ("@EARLY_CLICKS@", early_clicks),
+                        ("@CONTROLS@", controls),
                         ("@PICTURES@", "".join(pictures)),
                         ("@SCRIPT@", script)]:
         if page.count(name) != 1:

@@ -250,6 +250,23 @@ EM_BOOL onTab(int, const EmscriptenKeyboardEvent *event, void *)
     return EM_TRUE;
 }
 
+// The window is busy until now: the page's first frame comes before the
+// program. The buttons tapped meanwhile (the page notes them) are clicked
+// now, in order; the session runs nothing for a button that can no longer
+// be used.
+void carryOutEarlyClicks(const DomControls &dom)
+{
+    dom.elements(Control::Form1).box.call<void>("removeAttribute", std::string("aria-busy"));
+    const val early = val::global("window")["earlyClicks"];
+    if (early.isUndefined())
+        return;
+    const val document = val::global("document");
+    const int count = early["length"].as<int>();
+    for (int k = 0; k < count; ++k)
+        document.call<val>("getElementById", early[k]).call<void>("click");
+    val::global("window").set("earlyClicks", val::undefined());
+}
+
 } // namespace
 
 } // namespace quiz::web
@@ -262,5 +279,6 @@ int main() // NOLINT(bugprone-exception-escape)
     watchPageArrive(theWindow().dom().pictures());
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, onTab);
+    carryOutEarlyClicks(theWindow().dom());
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "controls/roles.h"
 #include "layout/control_table.h"
+#include "speech/news.h"
 
 #include <string>
 
@@ -46,6 +47,9 @@ ControlElements adopt(const ControlPlace &place)
         found.text = found.box;
         break;
     case ControlKind::Picture:
+        // The page's HTML describes only the pictures shown at load.
+        if (!found.box.call<bool>("hasAttribute", std::string("alt")))
+            setAttribute(found.box, "alt", speech::pictureNews(pictureNumber(place.control)));
         break;
     }
     return found;

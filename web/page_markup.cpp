@@ -109,14 +109,18 @@ public:
         case ControlKind::Picture:
             break;
         }
-        // The picture on top is the one a screen reader is shown.
+        // The picture on top is the one a screen reader is shown. Only a
+        // picture shown at load has its source and description here: the
+        // program gives the others theirs, which keeps the first frame light.
         const int number = pictureNumber(control);
-        const std::string source =
-            now.visible ? attribute("src", "@SRC:" + controlName(control) + "@") : "";
+        const std::string shown =
+            now.visible ? attribute("alt", speech::pictureNews(number)) +
+                              attribute("src", "@SRC:" + controlName(control) + "@")
+                        : "";
         const std::string quiet =
             control == state().pictureOnTop() ? "" : attribute("aria-hidden", "true");
-        return "<img" + id + " class=\"picture\"" + attribute("alt", speech::pictureNews(number)) +
-               " draggable=\"false\"" + quiet + hidden + source + ">\n";
+        return "<img" + id + " class=\"picture\" draggable=\"false\"" + quiet + hidden + shown +
+               ">\n";
     }
 
     std::string childrenOf(Control container) const

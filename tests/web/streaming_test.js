@@ -4,7 +4,8 @@
 // screen must be drawn and «Ok», a level and «начать» must work; the first
 // question then shows with its picture box empty, the picture appears when
 // its data arrives, before the pictures after it, and the rest of the run
-// goes on as always. On a phone upright and on a desktop-sized page.
+// goes on as always. On a phone upright and on a desktop-sized page. And a
+// tap on «Ok» before the program has arrived is carried out when it has.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -17,6 +18,8 @@ const { startSlowPageServer } = require('./lib/slow_page_server');
 const { kDesktop, kPhone } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 const { RunSession } = require('./lib/whole_run');
+const { WindowModel, comparable } = require('./lib/model');
+const { readStudentView } = require('./lib/student_view');
 
 const data = loadTestData();
 const firstPicture = data.questions[1][0].picture;
@@ -29,8 +32,10 @@ function holds() {
     const block = '<script type="image/svg+xml"';
     const first = page.indexOf(block);
     const afterQuestion = page.indexOf(block, page.indexOf(`id="${firstPicture}-data"`));
-    assert.ok(first > 0 && afterQuestion > first, 'the page carries its pictures as data blocks');
-    return [first, afterQuestion];
+    const program = page.indexOf('<script>', page.indexOf('</main>'));
+    assert.ok(program > 0 && first > program && afterQuestion > first,
+        'the page carries its program after its controls, then its pictures as data blocks');
+    return { program, first, afterQuestion };
 }
 
 let browser;
@@ -78,7 +83,7 @@ async function coloursOf(page, id) {
 for (const screen of [{ name: 'a phone upright', ...kPhone }, { name: 'the window', ...kDesktop }]) {
     describe(`the page held before its pictures, on ${screen.name}`, () => {
         test('the first frame and the level choice work before the pictures, the question\'s picture comes when it arrives, and the run passes', async () => {
-            const [beforePictures, afterQuestion] = holds();
+            const { first: beforePictures, afterQuestion } = holds();
             const server = await startSlowPageServer(pagePath(), { holds: [beforePictures, afterQuestion] });
             const page = await browser.newPage();
             try {
@@ -133,3 +138,31 @@ for (const screen of [{ name: 'a phone upright', ...kPhone }, { name: 'the windo
         });
     });
 }
+
+test('a tap on «Ok» before the program has arrived is carried out when it has', async () => {
+    const { program } = holds();
+    const server = await startSlowPageServer(pagePath(), { holds: [program] });
+    const page = await browser.newPage();
+    const model = new WindowModel(data);
+    try {
+        await page.setViewport({ deviceScaleFactor: 1, ...kPhone });
+        const loaded = page.goto(server.url, { waitUntil: 'load', timeout: 120000 });
+        await page.waitForSelector('#Command3', { visible: true, timeout: 60000 });
+        await settle(page);
+        await kInputMethods.touch.press(page, 'Command3');
+        await settle(page);
+        assert.deepEqual(comparable(await readStudentView(page, data)), model.expected(),
+            'the title screen changed before the program arrived');
+        server.release();
+        await page.waitForFunction(() => !document.getElementById('Form1').hasAttribute('aria-busy'),
+            { timeout: 60000 });
+        model.activate('Command3');
+        assert.deepEqual(comparable(await readStudentView(page, data)), model.expected(),
+            'the page does not show the level choice after «Ok» was tapped early');
+        await loaded;
+    } finally {
+        model.close();
+        await page.close();
+        await server.close();
+    }
+});

@@ -81,14 +81,13 @@ async function launchBrowser({ javaScript = true } = {}) {
 }
 
 // Resolves once the page has laid itself out: the document and its fonts
-// loaded, the program started (its load handler has hidden «оценка») and
-// one frame drawn.
+// loaded, the program started (the window is no longer busy) and one frame
+// drawn.
 async function waitForPage(page) {
     await page.waitForFunction(() => document.readyState === 'complete', { timeout: 20000 });
     await page.waitForFunction(() => {
-        const ok = document.getElementById('Command3');
-        const grade = document.getElementById('Command1');
-        return ok && grade && grade.hidden;
+        const window = document.getElementById('Form1');
+        return window && !window.hasAttribute('aria-busy');
     }, { timeout: 20000 });
     await page.evaluate(() => document.fonts.ready.then(() => undefined));
     await settle(page);
