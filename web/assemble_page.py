@@ -38,12 +38,34 @@ def csp_hash(text):
     return "'sha256-" + base64.b64encode(digest).decode("ascii") + "'"
 
 
-def cut_face(face, text_sources):
-    """The face with only the characters of the texts and printable ASCII."""
+def text_characters(text_sources):
+    """The characters of the texts and printable ASCII."""
     characters = {chr(c) for c in range(0x20, 0x7F)}
     for source in text_sources:
         characters |= set(pathlib.Path(source).read_text(encoding="utf-8"))
-    characters = {c for c in characters if c.isprintable()}
+    return {c for c in characters if c.isprintable()}
+
+
+def shown_characters(controls):
+    """The characters of the controls' captions in the page's HTML (between
+    its tags), which its first frame draws."""
+    return set("".join(html.unescape(text) for text in re.findall(r">([^<]*)<", controls)))
+
+
+def unicode_range(characters):
+    """The characters as a CSS unicode-range: runs of code points."""
+    points = sorted(map(ord, characters))
+    runs = []
+    for point in points:
+        if runs and runs[-1][1] == point - 1:
+            runs[-1][1] = point
+        else:
+            runs.append([point, point])
+    return ",".join(f"U+{a:X}" if a == b else f"U+{a:X}-{b:X}" for a, b in runs)
+
+
+def cut_face(face, characters):
+    """The face with only the given characters, renamed."""
     options = subset.Options()
     options.flavor = "woff2"
     options.name_IDs = ["*"]  # the copyright and licence stay in the face
@@ -124,10 +146,25 @@ def main():
     args = parser.parse_args()
 
     template = pathlib.Path(args.template)
+    # The control face twice: cut down to the characters of the captions the
+    # first frame shows (unicode-range), in the page's style; and whole, in a
+    # style after the controls, which the first frame does not wait for. The
+    # later face, defined last, draws every text once it is there, so that
+    # no word mixes two faces and loses its kerning.
+    controls = pathlib.Path(args.controls).read_text(encoding="utf-8")
+    everything = text_characters(args.text)
+    first = shown_characters(controls) & everything
     style = (template.parent / "page.css").read_text(encoding="utf-8")
-    style = style.replace("@FONT@", encoded(cut_face(args.font, args.text)))
+    face_rule = re.search(r"@font-face \{.*?\}\n", style, flags=re.S).group(0)
+
+    def face(characters):
+        return face_rule.replace("@FONT@", encoded(cut_face(args.font, characters))) \
+                        .replace("@RANGE@", unicode_range(characters))
+
+    style = style.replace(face_rule, face(first))
     style += pathlib.Path(args.arrangements).read_text(encoding="utf-8")
     style = compact_style(style)
+    later_style = compact_style(face(everything))
     script = pathlib.Path(args.script).read_text(encoding="utf-8")
     # The page's first frame comes before its program, and the window is
     # busy (aria-busy) until the program has started: a tap on a button
@@ -143,7 +180,6 @@ def main():
     # source in place; the others wait in data blocks after the program, in
     # the order a run shows them. Each block ends with a line break, so the
     # program can tell a block that has arrived whole by what follows it.
-    controls = pathlib.Path(args.controls).read_text(encoding="utf-8")
     files = {path.stem: path for path in map(pathlib.Path, args.pictures)}
     order = pathlib.Path(args.picture_order).read_text(encoding="utf-8").split()
     if sorted(order) != sorted(files):
@@ -164,7 +200,7 @@ def main():
     policy = "; ".join([
         "default-src 'none'",
         f"script-src {csp_hash(early_clicks)} {csp_hash(script)} 'wasm-unsafe-eval'",
-        f"style-src {csp_hash(style)}",
+        f"style-src {csp_hash(style)} {csp_hash(later_style)}",
         "img-src data:",
         "font-src data:",
         # The program reads its own WebAssembly from the data address it
@@ -179,7 +215,7 @@ def main():
                         ("@CSP@", policy),
                         ("@ICON@", encoded(pathlib.Path(args.icon).read_bytes())),
                         ("@STYLE@", style), ("@EARLY_CLICKS@", early_clicks),
-                        ("@CONTROLS@", controls),
+                        ("@CONTROLS@", controls), ("@LATER_STYLE@", later_style),
                         ("@PICTURES@", "".join(pictures)),
                         ("@SCRIPT@", script)]:
         if page.count(name) != 1:
