@@ -42,12 +42,13 @@ XML = "http://www.w3.org/XML/1998/namespace"
 ET.register_namespace("", SVG)
 ET.register_namespace("xlink", XLINK)
 
-# Decimals kept in the outlines' coordinates. A picture's design space is about
-# 700 units wide and is shown 297 CSS px wide (2.4 units a pixel): at twice
-# that, a zoom of 200 % or a screen of pixel ratio 2, rounding to a tenth
-# moves a point by at most 0.04 px. A fifth moved edges at 2× by up to a
-# fifth of a pixel's shade more, a half by half of it, for 2 % and 7 % fewer
-# bytes.
+# Decimals kept in the outlines' coordinates: they are written on a grid of a
+# tenth of a unit. A picture's design space is about 700 units wide and is
+# shown 297 CSS px wide (2.4 units a pixel): at twice that, a zoom of 200 % or
+# a screen of pixel ratio 2, a point moves by at most 0.04 px. Drawn by
+# librsvg at 594 px beside the plain pictures (--plain), a tenth changed
+# no pixel by more than 48 of 255, and 90 pixels by more than 32; a fifth,
+# 1 506 pixels; a half, 31 565 and by up to 118, for 2 % and 7 % fewer bytes.
 DECIMALS = 1
 
 # The font families the sources name first; librsvg falls back silently to
