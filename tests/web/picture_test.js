@@ -7,8 +7,9 @@
 // within what edge smoothing and JPEG noise account for. The page keeps
 // each letter's outline once per picture and draws it where it repeats; beside
 // the build's plain pictures, every letter drawn in its text as before, each
-// of the page's must draw the same pixels but for the rounding of the places,
-// at 297 px and on a screen of twice the pixels. With PICTURE_SHOTS naming a
+// of the page's must draw the same pixels, within what the rounding of the
+// places and the browser's drawing of curves account for, at 297 px and on a
+// screen of twice the pixels. With PICTURE_SHOTS naming a
 // folder, the pairs are written there to be looked at.
 'use strict';
 
@@ -126,7 +127,7 @@ test('every picture at 297 px looks like the desktop\'s', async () => {
 // One source drawn where the page's picture stands on the shelf, as the
 // screen shows it. Chromium draws one picture a little otherwise at another
 // place, so the two that must draw alike are shown at the same place in turn.
-async function showAlone(shelfPage, source, side) {
+async function showAlone(shelfPage, source) {
     await shelfPage.evaluate(async (pictureSource) => {
         const picture = document.getElementById('page-picture');
         picture.src = pictureSource;
@@ -147,9 +148,9 @@ test('every picture draws as with each letter drawn in its text, at 297 px and a
         const results = [];
         for (const [name, svg] of pictures) {
             const plain = fs.readFileSync(path.join(kPlainPictures(), `${name}.svg`), 'utf8');
-            const drawn = await showAlone(shelfPage, svgSource(svg));
-            const before = await showAlone(shelfPage, svgSource(plain));
-            results.push({ name, ...compareRenders(drawn, 0, before, 0, side) });
+            const pageShot = await showAlone(shelfPage, svgSource(svg));
+            const plainShot = await showAlone(shelfPage, svgSource(plain));
+            results.push({ name, ...compareRenders(pageShot, 0, plainShot, 0, side) });
         }
         if (shelfPage !== page) await shelfPage.close();
         const worst = (key) => results.reduce((a, b) => (b[key] > a[key] ? b : a));
