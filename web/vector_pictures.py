@@ -16,6 +16,13 @@ opacity or clip, and librsvg writes that copy as SVG with every text as
 paths in the picture's coordinates. The colour tells which span a path
 belongs to; the path is taken back through the transforms above its text
 and takes the text's place, with the text's own paint.
+
+How they are kept small (glyph_outlines.py): a glyph drawn more than once is
+kept once and drawn by a <use> at each place; a text without a stroke or a
+gradient is drawn on a grid of tenths of a unit, its numbers whole; a curve
+that is a quadratic one in the face is written as one. --plain writes every
+letter's outline in its text, in tenths, each curve as cairo gave it: the
+pictures as they were before, which the page's must look like.
 """
 import argparse
 import copy
@@ -27,16 +34,21 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+from glyph_outlines import GlyphTable, PathWriter, glyphs, number, read_path
+
 SVG = "http://www.w3.org/2000/svg"
 XLINK = "http://www.w3.org/1999/xlink"
 XML = "http://www.w3.org/XML/1998/namespace"
 ET.register_namespace("", SVG)
 ET.register_namespace("xlink", XLINK)
 
-# Decimals kept in the outlines' coordinates. A picture's design space is about
-# 700 units wide and is shown 297 CSS px wide: at 400 % zoom on a screen of
-# pixel ratio 3 a unit is 5 device pixels, so rounding to a tenth moves a point
-# by at most a quarter of a device pixel.
+# Decimals kept in the outlines' coordinates: they are written on a grid of a
+# tenth of a unit. A picture's design space is about 700 units wide and is
+# shown 297 CSS px wide (2.4 units a pixel): at twice that, a zoom of 200 % or
+# a screen of pixel ratio 2, a point moves by at most 0.04 px. Drawn by
+# librsvg at 594 px beside the plain pictures (--plain), a tenth changed
+# no pixel by more than 48 of 255, and 90 pixels by more than 32; a fifth,
+# 1 506 pixels; a half, 31 565 and by up to 118, for 2 % and 7 % fewer bytes.
 DECIMALS = 1
 
 # The font families the sources name first; librsvg falls back silently to
@@ -122,87 +134,6 @@ def parse_transform(text):
             fail(f"unknown transform {name}({args})")
         m = multiply(m, t)
     return m
-
-
-# ---- path data ------------------------------------------------------------------------------
-
-def number(value):
-    text = f"{value:.{DECIMALS}f}".rstrip("0").rstrip(".")
-    if text in ("-0", ""):
-        text = "0"
-    if text.startswith("0."):
-        text = text[1:]
-    elif text.startswith("-0."):
-        text = "-" + text[2:]
-    return text
-
-
-def join_numbers(values):
-    out = ""
-    for value in values:
-        text = number(value)
-        # A minus sign, or a second decimal point, already parts two numbers.
-        if out and not text.startswith("-") and not (text.startswith(".") and "." in
-                                                     out[len(out.rstrip("0123456789.")):]):
-            out += " "
-        out += text
-    return out
-
-
-def outline_path(d, matrix):
-    """Cairo's absolute M/L/C/Z path through `matrix`, written small with relative commands."""
-    tokens = re.findall(r"[MLCZmlcz]|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?", d)
-    commands = []
-    i = 0
-    while i < len(tokens):
-        op = tokens[i]
-        i += 1
-        count = {"M": 2, "L": 2, "C": 6, "Z": 0}.get(op)
-        if count is None:
-            fail(f"librsvg wrote an outline with '{op}'; only M, L, C and Z are read")
-        points = [float(x) for x in tokens[i:i + count]]
-        i += count
-        commands.append((op, points))
-    # A closing move at the end draws nothing.
-    while commands and commands[-1][0] == "M":
-        commands.pop()
-
-    scale = 10 ** DECIMALS
-    out = []
-    last_op = None
-    x0 = y0 = 0  # the current point and the subpath's start, in rounded units
-    sx = sy = 0
-    for op, points in commands:
-        if op == "Z":
-            out.append("z")
-            x0, y0 = sx, sy
-            last_op = "z"
-            continue
-        rounded = []
-        for k in range(0, len(points), 2):
-            x, y = apply(matrix, points[k], points[k + 1])
-            rounded.append((round(x * scale), round(y * scale)))
-        values = []
-        for x, y in rounded:
-            values += [(x - x0) / scale, (y - y0) / scale]
-        letter = op.lower()
-        if letter == "l" and values == [0, 0]:
-            continue
-        # A command repeats without its letter; after m, an l does.
-        implicit = letter != "m" and (letter == last_op or (letter == "l" and last_op == "m"))
-        text = join_numbers(values)
-        if not out:
-            # Absolute, so that outlines can follow one another in one path.
-            letter = "M"
-        if implicit:
-            out.append(text if text.startswith("-") else " " + text)
-        else:
-            out.append(letter + text)
-        x0, y0 = rounded[-1]
-        if op == "M":
-            sx, sy = x0, y0
-        last_op = letter
-    return "".join(out)
 
 
 # ---- the sources ----------------------------------------------------------------------------
@@ -316,7 +247,223 @@ def referenced_ids(root):
     return used
 
 
-def vector_picture(path, rsvg):
+def paint_of(element):
+    """The paint an element sets, by attribute and by its style."""
+    return {**{k: v for k, v in element.attrib.items() if k in PAINT},
+            **{k: v for k, v in style_declarations(element).items() if k in PAINT}}
+
+
+def on_the_grid(paint):
+    """Whether a text of this paint (its own and its spans', over what it inherits) may be
+    drawn on the grid and by <use>s of its glyphs: where it has a stroke, the grid's
+    scale would scale the stroke's width; a gradient, pattern, filter, clip or mask
+    would be laid out in the grid's units, and a gradient or pattern of a glyph's <use>
+    spans that glyph's box where in the text's one path it spans the whole text's."""
+    return (paint.get("stroke", "none") == "none"
+            and not any("url(" in value for value in paint.values()))
+
+
+def texts_of(root):
+    """Every text with the element it stands in, its transform to the picture and the paint
+    it inherits, in document order (the order librsvg draws, and numbers, their spans)."""
+    found = []
+
+    def walk(element, ctm, inherited):
+        for child in element:
+            own = multiply(ctm, parse_transform(child.get("transform")))
+            if local(child.tag) == "text":
+                found.append((element, child, own, inherited))
+            elif has_text(child):
+                walk(child, own, {**inherited, **paint_of(child)})
+
+    walk(root, IDENTITY, paint_of(root))
+    return found
+
+
+def span_paints(text):
+    """The paint each span of a text sets: its own, over that of the spans around it."""
+    paints = {text: ({}, {})}
+    for outer in text.iter():
+        for span in outer:
+            own_paint, own_style = paints[outer]
+            paints[span] = (
+                {**own_paint, **{k: v for k, v in span.attrib.items() if k in PAINT}},
+                {**own_style, **{k: v for k, v in style_declarations(span).items()
+                                 if k in PAINT}})
+    return paints
+
+
+def free_ids(root):
+    """Short ids for the glyphs, none of them one the picture has."""
+    taken = {e.get("id") for e in root.iter()}
+    letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    length = 1
+    while True:
+        for k in range(len(letters) ** length):
+            name = ""
+            for _ in range(length):
+                name = letters[k % len(letters)] + name
+                k //= len(letters)
+            if name not in taken:
+                yield name
+        length += 1
+
+
+def dressed(element, attributes, declarations):
+    """`element` with the attributes and style of what it draws for put before its own."""
+    out = ET.Element(element.tag, attributes)
+    set_style(out, declarations)
+    out.attrib.update(element.attrib)
+    return out
+
+
+def use_element(name, anchor):
+    use = ET.Element(f"{{{SVG}}}use", {"href": f"#{name}"})
+    for axis, value in zip("xy", anchor):
+        if value:
+            use.set(axis, str(value))
+    return use
+
+
+class Text:
+    """A text of the source and its outlines, in its own coordinates, grouped by the paint
+    their spans set: [((paint, style), [outline or glyph, ...])]."""
+
+    def __init__(self, parent, element, on_grid):
+        self.parent = parent
+        self.element = element
+        self.on_grid = on_grid
+        self.groups = []
+
+
+def read_texts(root, outlines, device, plain, name):
+    """Each text's outlines: with `plain`, as librsvg wrote them; else cut into glyphs."""
+    texts = []
+    spans = 0
+    for parent, element, ctm, inherited in texts_of(root):
+        back = inverse(ctm)
+        paints = span_paints(element)
+        on_grid = not plain
+        text = Text(parent, element, on_grid)
+        for span in element.iter():
+            if local(span.tag) not in TEXT_ELEMENTS:
+                continue
+            spans += 1
+            paint, paint_style = paints[span]
+            text.on_grid = text.on_grid and on_the_grid(
+                {**inherited, **paint_of(element), **paint, **paint_style})
+            commands = []
+            for d, m in outlines.get(spans, []):
+                matrix = multiply(back, multiply(m, device))
+                try:
+                    commands.append(read_path(d, lambda x, y, m=matrix: apply(m, x, y)))
+                except ValueError as error:
+                    fail(f"{name}: {error}")
+            if not any(commands):
+                continue
+            pieces = commands if plain else glyphs([c for outline in commands for c in outline])
+            key = (tuple(sorted(paint.items())), tuple(sorted(paint_style.items())))
+            if text.groups and text.groups[-1][0] == key:
+                text.groups[-1][1].extend(pieces)
+            else:
+                text.groups.append((key, pieces))
+        texts.append(text)
+    if max(outlines, default=0) > spans:
+        fail(f"{name}: librsvg drew spans this script did not find")
+    return texts
+
+
+def keep_shapes(texts, root):
+    """The glyph shapes drawn more often than once, each kept once in a <defs> at the
+    start of the picture where that is shorter than drawing it at each place:
+    {shape's number: its id}. A glyph is drawn by a <use> only where it stands clear of
+    the other glyphs of its text: so no two of them paint one pixel in turn where the
+    text's one path painted it once."""
+    table = GlyphTable()
+    for text in texts:
+        if not text.on_grid:
+            continue
+        glyphs_of_text = [glyph for _, pieces in text.groups for glyph in pieces]
+        for glyph in glyphs_of_text:
+            if all(glyph is other or glyph.apart_from(other) for other in glyphs_of_text):
+                glyph.shape = table.number(glyph)
+    names = free_ids(root)
+    kept = {}
+    defs = ET.Element(f"{{{SVG}}}defs")
+    for index in sorted(range(len(table.count)), key=lambda k: -table.count[k]):
+        count = table.count[index]
+        outline = table.outline(index, DECIMALS)
+        # A <use> with its place takes about 30 bytes, a kept shape about 20 more than its
+        # outline.
+        if count < 2 or len(outline) + 20 + count * 30 >= count * len(outline):
+            continue
+        kept[index] = next(names)
+        ET.SubElement(defs, f"{{{SVG}}}path", {"id": kept[index], "d": outline})
+    if len(defs):
+        root.insert(0, defs)
+    return kept
+
+
+def drawing(text, kept, plain):
+    """What draws a text's outlines: [(paint, style, [path and <use>s])]."""
+    parts = []
+    for (paint, paint_style), pieces in text.groups:
+        drawn = []
+        if plain:
+            d = ""
+            for outline in pieces:
+                writer = PathWriter(DECIMALS, curves_as_drawn=False)
+                writer.add(outline)
+                d += writer.data()
+        else:
+            writer = PathWriter(DECIMALS, on_grid=text.on_grid)
+            for glyph in pieces:
+                if glyph.shape in kept:
+                    drawn.append(use_element(kept[glyph.shape], writer.grid(glyph.anchor)))
+                else:
+                    writer.add(glyph.commands)
+            d = writer.data()
+        if d:
+            drawn.insert(0, ET.Element(f"{{{SVG}}}path", {"d": d}))
+        parts.append((dict(paint), dict(paint_style), drawn))
+    return parts
+
+
+def replace_text(text, kept, plain, evenodd):
+    """The text replaced in its place by what draws its outlines."""
+    parts = drawing(text, kept, plain)
+    attributes = {k: v for k, v in text.element.attrib.items() if k not in LAYOUT}
+    if evenodd:
+        # Letters are filled by the nonzero rule, whatever their text inherits.
+        attributes["fill-rule"] = "nonzero"
+    if text.on_grid:
+        # The outlines and places are whole numbers of the grid's steps.
+        attributes["transform"] = " ".join(
+            filter(None, [attributes.get("transform"), f"scale({number(10 ** -DECIMALS, 3)})"]))
+    declarations = {k: v for k, v in style_declarations(text.element).items() if k not in LAYOUT}
+    if len(parts) == 1 and not parts[0][0] and not parts[0][1] and len(parts[0][2]) == 1:
+        replacement = dressed(parts[0][2][0], attributes, {})
+    else:
+        replacement = ET.Element(f"{{{SVG}}}g", attributes)
+        for paint, paint_style, drawn in parts:
+            if len(parts) == 1 and not paint and not paint_style:
+                replacement.extend(drawn)
+            elif len(drawn) == 1:
+                replacement.append(dressed(drawn[0], paint, paint_style))
+            else:
+                part = ET.SubElement(replacement, f"{{{SVG}}}g", paint)
+                set_style(part, paint_style)
+                part.extend(drawn)
+    set_style(replacement, declarations)
+    replacement.tail = text.element.tail
+    index = list(text.parent).index(text.element)
+    text.parent.remove(text.element)
+    text.parent.insert(index, replacement)
+
+
+def vector_picture(path, rsvg, plain=False):
+    """The picture of the source at `path` with its texts drawn as outlines; with `plain`,
+    every letter's outline in its text, as before glyphs were kept once."""
     tree = ET.parse(path)
     root = tree.getroot()
     box = design_side(root, path.name)
@@ -326,77 +473,17 @@ def vector_picture(path, rsvg):
     outlines = outlines_render(root, side, rsvg)
     # The render's coordinates are the root's user space shifted by the viewBox's corner.
     device = (1, 0, 0, 1, -box[0], -box[1])
-
-    spans = 0
-    dropped = []
     evenodd = any("evenodd" in value for e in root.iter() for value in e.attrib.values())
-
-    def replace_texts(element, ctm):
-        nonlocal spans
-        for child in list(element):
-            name = local(child.tag)
-            own = multiply(ctm, parse_transform(child.get("transform")))
-            if name != "text":
-                if has_text(child):
-                    replace_texts(child, own)
-                continue
-            # The text's outlines in its own coordinates, grouped by the paint
-            # their spans set (a span's own, over that of the spans around it).
-            back = inverse(own)
-            groups = []
-            span_paint = {child: ({}, {})}
-            for outer in child.iter():
-                for span in outer:
-                    own_paint, own_style = span_paint[outer]
-                    span_paint[span] = (
-                        {**own_paint, **{k: v for k, v in span.attrib.items() if k in PAINT}},
-                        {**own_style, **{k: v for k, v in style_declarations(span).items()
-                                         if k in PAINT}})
-            for span in child.iter():
-                if local(span.tag) not in TEXT_ELEMENTS:
-                    continue
-                spans += 1
-                paint, paint_style = span_paint[span]
-                d = "".join(outline_path(p, multiply(back, multiply(m, device)))
-                            for p, m in outlines.get(spans, []))
-                if not d:
-                    continue
-                key = (tuple(sorted(paint.items())), tuple(sorted(paint_style.items())))
-                if groups and groups[-1][0] == key:
-                    groups[-1][1].append(d)
-                else:
-                    groups.append((key, [d]))
-            if not groups:
-                if "".join(child.itertext()).strip():
-                    dropped.append(child)
-                element.remove(child)
-                continue
-            attributes = {k: v for k, v in child.attrib.items() if k not in LAYOUT}
-            if evenodd:
-                # Letters are filled by the nonzero rule, whatever their text inherits.
-                attributes["fill-rule"] = "nonzero"
-            declarations = {k: v for k, v in style_declarations(child).items()
-                            if k not in LAYOUT}
-            if len(groups) == 1 and not groups[0][0][0] and not groups[0][0][1]:
-                replacement = ET.Element(f"{{{SVG}}}path", attributes)
-                replacement.set("d", "".join(groups[0][1]))
-            else:
-                replacement = ET.Element(f"{{{SVG}}}g", attributes)
-                for (paint, paint_style), ds in groups:
-                    part = ET.SubElement(replacement, f"{{{SVG}}}path", dict(paint))
-                    set_style(part, dict(paint_style))
-                    part.set("d", "".join(ds))
-            set_style(replacement, declarations)
-            replacement.tail = child.tail
-            index = list(element).index(child)
-            element.remove(child)
-            element.insert(index, replacement)
-
-    replace_texts(root, IDENTITY)
-    if max(outlines, default=0) > spans:
-        fail(f"{path.name}: librsvg drew spans this script did not find")
-    for text in dropped:
-        fail(f"{path.name}: the text «{''.join(text.itertext()).strip()}» draws nothing")
+    texts = read_texts(root, outlines, device, plain, path.name)
+    kept = {} if plain else keep_shapes(texts, root)
+    for text in texts:
+        if not text.groups:
+            if "".join(text.element.itertext()).strip():
+                fail(f"{path.name}: the text «{''.join(text.element.itertext()).strip()}» "
+                     "draws nothing")
+            text.parent.remove(text.element)
+            continue
+        replace_text(text, kept, plain, evenodd)
     return root
 
 
@@ -440,6 +527,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--rsvg-convert", default="rsvg-convert")
     parser.add_argument("--output", required=True, help="folder for the ImageN.svg files")
+    parser.add_argument("--plain", action="store_true",
+                        help="every letter's outline in its text, none kept once and reused")
     parser.add_argument("sources", nargs="+", help="the art sources, art/ImageN.svg")
     args = parser.parse_args()
     check_families()
@@ -448,7 +537,7 @@ def main():
     total = 0
     for source in args.sources:
         source = pathlib.Path(source)
-        data = minified(vector_picture(source, args.rsvg_convert)).encode("utf-8")
+        data = minified(vector_picture(source, args.rsvg_convert, args.plain)).encode("utf-8")
         (out / source.name).write_bytes(data)
         total += len(data)
     print(f"vector pictures: {len(args.sources)} pictures, {total} bytes")

@@ -20,14 +20,14 @@ const kTolerance = {
     block: 72,
 };
 
-// `shot` holds two pictures of `side` × `side` pixels side by side.
-function comparePictures(shot, side) {
-    const { width, data } = shot;
-    const at = (x, y, c) => data[(y * width + x) * 4 + c];
+// The picture at column `aLeft` of the image `a` against the one at column
+// `bLeft` of `b`, each `side` × `side` pixels from the top.
+function compareRenders(a, aLeft, b, bLeft, side) {
+    const at = (image, x, y, c) => image.data[(y * image.width + x) * 4 + c];
     let sum = 0;
     for (let y = 0; y < side; ++y) {
         for (let x = 0; x < side; ++x) {
-            for (let c = 0; c < 3; ++c) sum += Math.abs(at(x, y, c) - at(x + side, y, c));
+            for (let c = 0; c < 3; ++c) sum += Math.abs(at(a, aLeft + x, y, c) - at(b, bLeft + x, y, c));
         }
     }
     const blocks = Math.floor(side / kBlock);
@@ -41,8 +41,8 @@ function comparePictures(shot, side) {
                 let right = 0;
                 for (let y = by * kBlock; y < (by + 1) * kBlock; ++y) {
                     for (let x = bx * kBlock; x < (bx + 1) * kBlock; ++x) {
-                        left += at(x, y, c);
-                        right += at(x + side, y, c);
+                        left += at(a, aLeft + x, y, c);
+                        right += at(b, bLeft + x, y, c);
                     }
                 }
                 largest = Math.max(largest, Math.abs(left - right) / (kBlock * kBlock));
@@ -56,4 +56,9 @@ function comparePictures(shot, side) {
     return { mean: sum / (side * side * 3), block, blockAt };
 }
 
-module.exports = { comparePictures, kTolerance };
+// `shot` holds two pictures of `side` × `side` pixels side by side.
+function comparePictures(shot, side) {
+    return compareRenders(shot, 0, shot, side, side);
+}
+
+module.exports = { comparePictures, compareRenders, kTolerance };
