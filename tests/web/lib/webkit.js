@@ -16,6 +16,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pagePath, waitForPage } = require('./browser');
 const { startPageServer } = require('./page_server');
+const { endProcessGroup } = require('./process_group');
 const { kDesktop } = require('./viewports');
 
 const kDriver = '/usr/bin/WebKitWebDriver';
@@ -51,10 +52,16 @@ function startXvfbOnce(home) {
     return new Promise((resolve, reject) => {
         const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
             { stdio: ['ignore', 'ignore', 'pipe', 'pipe'], cwd: home });
+        const exited = new Promise((ended) => { xvfb.on('exit', ended); });
+        // Ends the server and waits until it has.
+        const stop = async () => {
+            if (xvfb.exitCode === null && xvfb.signalCode === null) xvfb.kill('SIGTERM');
+            await exited;
+        };
         let number = '';
         xvfb.stdio[3].on('data', (chunk) => {
             number += chunk.toString();
-            if (number.includes('\n')) resolve({ process: xvfb, display: `:${number.trim()}` });
+            if (number.includes('\n')) resolve({ stop, display: `:${number.trim()}` });
         });
         xvfb.on('error', reject);
         xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code}) before it named its display`)));
@@ -278,24 +285,22 @@ async function launchWebKitOnce(page) {
     let driverLog = '';
     driver.stderr.on('data', (chunk) => { driverLog += chunk.toString(); });
     const url = `http://127.0.0.1:${port}`;
-    // The driver is ended first, so that dbus-run-session collects it and
-    // then ends itself and its bus; whatever is left of the group after that
-    // is killed.
-    const driverEnded = new Promise((resolve) => { driver.on('exit', resolve); });
+    // The driver, the browser, its web and network processes and what the
+    // D-Bus session started for them (the desktop portals, the document
+    // portal's file system mounted on `doc` in the home; the accessibility
+    // bus) all run in the driver's process group and may still be at work
+    // in the home: it is removed only once every one of them has exited.
     const stop = async () => {
-        let children = [];
+        let failure = null;
         try {
-            children = fs.readFileSync(`/proc/${driver.pid}/task/${driver.pid}/children`, 'utf8')
-                .trim().split(/\s+/).filter(Boolean).map(Number);
-        } catch { /* already gone */ }
-        for (const child of children) {
-            try { process.kill(child, 'SIGTERM'); } catch { /* already gone */ }
+            await endProcessGroup(driver.pid);
+        } catch (error) {
+            failure = error;
         }
-        await Promise.race([driverEnded, new Promise((resolve) => { setTimeout(resolve, 5000); })]);
-        try { process.kill(-driver.pid, 'SIGKILL'); } catch { /* all gone */ }
-        xvfb.process.kill('SIGTERM');
+        await xvfb.stop();
         await server.close();
-        fs.rmSync(home, { recursive: true, force: true });
+        fs.rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+        if (failure) throw failure;
     };
     try {
         await waitForDriver(url, driver);
@@ -319,8 +324,13 @@ async function launchWebKitOnce(page) {
         };
     } catch (error) {
         const driverEnded = driver.exitCode !== null || driver.signalCode !== null;
-        await stop();
-        throw Object.assign(new Error(`${error.message}\n${driverLog}`), { driverEnded });
+        let stopping = '';
+        try {
+            await stop();
+        } catch (stopError) {
+            stopping = `\nand stopping it: ${stopError.message}`;
+        }
+        throw Object.assign(new Error(`${error.message}\n${driverLog}${stopping}`), { driverEnded });
     }
 }
 
