@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a page reports as going wrong — an uncaught error, a promise
-// rejected with nobody to handle it, a console error — fails the case it
-// happens in. Each browser's launcher collects the reports of the pages it
+// rejected with nobody to handle it, a console error, a load its security
+// policy blocks — fails the case it happens in. Each browser's launcher collects the reports of the pages it
 // opens from their start on (lib/browser.js for puppeteer's browsers,
 // lib/webkit.js for WebKit) and gives them by `takePageErrors()`;
 // `failOnPageErrors` asks for them after every case of a test file, and
@@ -33,6 +33,9 @@ function failOnPageErrors(browser) {
 // The faults of the faulty page, in the order its script makes them, each
 // its own message. A throw ends the script, so it comes last.
 const kFaults = [
+    // Blocked before any request: the policy allows pictures from data: only.
+    { message: 'a-load-the-security-policy-blocks.invalid',
+        code: (m) => `new Image().src = 'https://${m}/picture.png';` },
     { message: 'a console error while the page starts', code: (m) => `console.error('${m}');` },
     { message: 'a promise rejected with nobody to handle it', code: (m) => `Promise.reject(new Error('${m}'));` },
     { message: 'an error thrown after the start',
@@ -64,32 +67,33 @@ function faultyPage() {
 // `open(file)` opens the page of that file as the launcher opens the real
 // one and gives { page, takePageErrors, close }.
 function describePageErrorReports(open) {
-    test('every uncaught error, unhandled rejection and console error of a page, from its start on, reaches the test',
-        async () => {
-            const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'thermal-quiz-faulty-'));
-            const file = path.join(folder, 'faulty.html');
-            fs.writeFileSync(file, faultyPage());
-            const opened = await open(file);
-            try {
-                await opened.page.waitForFunction(() => document.title === 'started', { timeout: 20000 });
-                // A browser may tell its last report after the page has moved
-                // on: they are read until every fault is heard from.
-                const reports = [];
-                for (const until = Date.now() + 20000; reports.length < kFaults.length && Date.now() < until;) {
-                    reports.push(...await opened.takePageErrors());
-                    await new Promise((resolve) => { setTimeout(resolve, 50); });
-                }
+    const name = 'every uncaught error, unhandled rejection, console error and blocked load of a page, '
+        + 'from its start on, reaches the test';
+    test(name, async () => {
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'thermal-quiz-faulty-'));
+        const file = path.join(folder, 'faulty.html');
+        fs.writeFileSync(file, faultyPage());
+        const opened = await open(file);
+        try {
+            await opened.page.waitForFunction(() => document.title === 'started', { timeout: 20000 });
+            // A browser may tell its last report after the page has moved
+            // on: they are read until every fault is heard from.
+            const reports = [];
+            for (const until = Date.now() + 20000; reports.length < kFaults.length && Date.now() < until;) {
                 reports.push(...await opened.takePageErrors());
-                for (const { message } of kFaults) {
-                    assert.equal(reports.filter((report) => report.includes(message)).length, 1,
-                        `"${message}" is reported once among:\n${reports.join('\n')}`);
-                }
-                assert.equal(reports.length, kFaults.length, `only the faults are reported:\n${reports.join('\n')}`);
-            } finally {
-                await opened.close();
-                fs.rmSync(folder, { recursive: true, force: true });
+                await new Promise((resolve) => { setTimeout(resolve, 50); });
             }
-        });
+            reports.push(...await opened.takePageErrors());
+            for (const { message } of kFaults) {
+                assert.equal(reports.filter((report) => report.includes(message)).length, 1,
+                    `"${message}" is reported once among:\n${reports.join('\n')}`);
+            }
+            assert.equal(reports.length, kFaults.length, `only the faults are reported:\n${reports.join('\n')}`);
+        } finally {
+            await opened.close();
+            fs.rmSync(folder, { recursive: true, force: true });
+        }
+    });
 }
 
 module.exports = { failOnPageErrors, describePageErrorReports };

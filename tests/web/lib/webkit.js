@@ -125,8 +125,10 @@ const kFramePage = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>scre
 // Runs in the frame page: a fresh frame for the page at `url`, and, as soon
 // as the page's document is there (the server holds its program's script
 // back until this has run), a watch on its window. Every uncaught error,
-// promise rejected with nobody to handle it and console error of the page
-// is noted in the frame page's list `pageReports`, which outlives the frame.
+// promise rejected with nobody to handle it, console error and load its
+// security policy blocks (which WebKit tells its own console, not
+// console.error) is noted in the frame page's list `pageReports`, which
+// outlives the frame.
 function watchFrame({ url, width, height }) {
     document.getElementById('screen')?.remove();
     const frame = document.createElement('iframe');
@@ -149,6 +151,9 @@ function watchFrame({ url, width, height }) {
             page.addEventListener('unhandledrejection', (event) => {
                 const { reason } = event;
                 reports.push(`unhandled rejection: ${reason}${reason?.stack ? ` (${reason.stack})` : ''}`);
+            });
+            page.addEventListener('securitypolicyviolation', (event) => {
+                reports.push(`blocked by the security policy: ${event.blockedURI} (${event.violatedDirective})`);
             });
             const consoleError = page.console.error;
             page.console.error = function error(...args) {
