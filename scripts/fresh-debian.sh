@@ -8,7 +8,8 @@
 #                                     it and, with no display, says so
 #   2. scripts/test.sh tools linux    every work's tools installed and
 #                                     checked; the Linux build and its tests
-#   3. scripts/web.sh chromium        the page built and tested in Chromium
+#   3. scripts/web.sh chromium webkit the page built and tested in Chromium
+#                                     and in WebKitGTK
 # Usage, as root: scripts/fresh-debian.sh [COMMIT]   (HEAD when not given)
 #
 # The base root is kept as a tarball in ~/.cache/thermal-quiz/fresh-debian/
@@ -45,8 +46,8 @@ inside_root() {
     fi
     step "scripts/test.sh tools linux"
     ./scripts/test.sh tools linux
-    step "scripts/web.sh chromium"
-    ./scripts/web.sh chromium
+    step "scripts/web.sh chromium webkit"
+    ./scripts/web.sh chromium webkit
     step "all three passed in the root"
 }
 

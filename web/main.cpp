@@ -97,7 +97,10 @@ public:
 
     // Once the page is idle, the picture the next «ввод» shows is found and
     // made ready (onIdle), so that neither this tap's frame nor the one that
-    // shows it waits for it.
+    // shows it waits for it. Where there is no requestIdleCallback (WebKit,
+    // every browser on an iPhone) a timeout stands in; it passes no deadline
+    // of its own, and a bound function must get every argument it takes, so
+    // it is given one to pass on: none (null).
     static void prepareNextPicture()
     {
         const val window = val::global("window");
@@ -105,7 +108,7 @@ public:
         if (!window["requestIdleCallback"].isUndefined())
             window.call<void>("requestIdleCallback", whenIdle);
         else
-            window.call<void>("setTimeout", whenIdle, 100);
+            window.call<void>("setTimeout", whenIdle, 100, val::null());
     }
 
     void onIdle()
@@ -159,6 +162,7 @@ void onClick(int control, const val & /*event*/)
     theWindow().click(static_cast<Control>(control));
 }
 
+// The idle callback's deadline, or null from the timeout that stands in for it.
 void onIdle(const val & /*deadline*/) { theWindow().onIdle(); }
 
 // An option the browser selected without a click (an arrow key in its group).

@@ -13,6 +13,7 @@ const { describe, before, after, test } = require('node:test');
 const { isChromium, launchBrowser, openPage } = require('./lib/browser');
 const { accessibleControls } = require('./lib/ax_tree');
 const { kInputMethods } = require('./lib/input_methods');
+const { failOnPageErrors } = require('./lib/page_errors');
 const { playSpokenRun } = require('./lib/spoken_runs');
 const { kDesktop } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
@@ -27,6 +28,7 @@ const chromiumOnly = isChromium() ? {} : { skip: 'Firefox gives no accessibility
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
+failOnPageErrors(() => browser);
 
 // Every spoken run by mouse, each on a page of its own, with `check` after
 // every click (and at the start, with step null).

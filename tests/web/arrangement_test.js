@@ -13,6 +13,7 @@ const assert = require('node:assert/strict');
 const { before, after, test } = require('node:test');
 const { launchBrowser, openPage, settle } = require('./lib/browser');
 const { describeArrangementAtEverySize, click } = require('./lib/arrangement');
+const { failOnPageErrors } = require('./lib/page_errors');
 const { readStudentView } = require('./lib/student_view');
 const { kLaptop, kPhone, kPhoneSideways, zoomed } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
@@ -21,6 +22,7 @@ const data = loadTestData();
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
+failOnPageErrors(() => browser);
 
 describeArrangementAtEverySize(data, () => browser);
 

@@ -13,6 +13,7 @@ const assert = require('node:assert/strict');
 const { describe, before, after, test } = require('node:test');
 const { isChromium, launchBrowser } = require('./lib/browser');
 const { DesktopShell } = require('./lib/desktop_shell');
+const { failOnPageErrors } = require('./lib/page_errors');
 const { PageShell } = require('./lib/page_shell');
 const { reachedControls } = require('./lib/shells');
 const { expectedOn } = require('./lib/shell_differences');
@@ -55,6 +56,7 @@ after(async () => {
     for (const shell of shells ?? []) await shell.close();
     await browser?.close();
 });
+failOnPageErrors(() => browser);
 
 const onBoth = (act) => Promise.all(shells.map(act));
 

@@ -8,6 +8,7 @@
 const assert = require('node:assert/strict');
 const { before, after, test } = require('node:test');
 const { launchBrowser, openPage, byId } = require('./lib/browser');
+const { failOnPageErrors } = require('./lib/page_errors');
 const { kDesktop } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 
@@ -15,6 +16,7 @@ const data = loadTestData();
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
+failOnPageErrors(() => browser);
 
 // The colour the caption of `id` is drawn in, and whether its control is locked.
 async function caption(page, id) {

@@ -8,6 +8,7 @@ const assert = require('node:assert/strict');
 const { describe, before, after, test } = require('node:test');
 const { launchBrowser, openPage } = require('./lib/browser');
 const { misplacedControls, overflowingTexts, wronglyStacked } = require('./lib/measure');
+const { failOnPageErrors } = require('./lib/page_errors');
 const { kDesktop, kLaptop } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 
@@ -15,6 +16,7 @@ const data = loadTestData();
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
+failOnPageErrors(() => browser);
 
 describe('places', () => {
     for (const [screen, viewport] of [['a desktop at scale 1', kDesktop],

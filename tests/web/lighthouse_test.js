@@ -8,6 +8,7 @@
 const assert = require('node:assert/strict');
 const { before, after, test } = require('node:test');
 const { launchBrowser, isChromium, pagePath } = require('./lib/browser');
+const { failOnPageErrors } = require('./lib/page_errors');
 const { startPageServer } = require('./lib/page_server');
 
 const kJudged = ['accessibility', 'best-practices'];
@@ -23,6 +24,7 @@ after(async () => {
     await server?.close();
     await browser?.close();
 });
+failOnPageErrors(() => browser);
 
 test('Lighthouse finds nothing to mend in accessibility and best practices', { skip: !isChromium() && 'Lighthouse drives Chromium only' }, async () => {
     const { default: lighthouse } = await import('lighthouse');

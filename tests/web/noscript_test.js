@@ -8,6 +8,7 @@
 const assert = require('node:assert/strict');
 const { before, after, test } = require('node:test');
 const { isChromium, launchBrowser, pageUrl } = require('./lib/browser');
+const { failOnPageErrors } = require('./lib/page_errors');
 const { kDesktop, kLaptop, kPhone } = require('./lib/viewports');
 
 // Firefox over WebDriver BiDi cannot switch scripts off for one page, so
@@ -15,6 +16,7 @@ const { kDesktop, kLaptop, kPhone } = require('./lib/viewports');
 let browser;
 before(async () => { browser = await launchBrowser({ javaScript: false }); });
 after(async () => { await browser?.close(); });
+failOnPageErrors(() => browser);
 
 // What the page shows: the texts of the noscript line, the other texts, the
 // buttons and options shown, and the title picture as drawn.

@@ -18,6 +18,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { before, after, test } = require('node:test');
 const { launchBrowser, openPage, pagePath, browserName } = require('./lib/browser');
+const { failOnPageErrors } = require('./lib/page_errors');
 const { decodePng } = require('./lib/png');
 const { kDesktop } = require('./lib/viewports');
 const { comparePictures, compareRenders, kTolerance } = require('./lib/picture_difference');
@@ -82,6 +83,7 @@ before(async () => {
     await addShelf(page);
 });
 after(async () => { await browser?.close(); });
+failOnPageErrors(() => browser);
 
 test('at the start only the title picture has been given its source', () => {
     assert.deepEqual(firstSources, ['Image1']);

@@ -9,6 +9,7 @@ const assert = require('node:assert/strict');
 const { before, after, test } = require('node:test');
 const { launchBrowser, openPage, pagePath, pageUrl } = require('./lib/browser');
 const { kInputMethods } = require('./lib/input_methods');
+const { failOnPageErrors } = require('./lib/page_errors');
 const { startPageServer } = require('./lib/page_server');
 const { kDesktop } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
@@ -25,6 +26,7 @@ after(async () => {
     await server?.close();
     await browser?.close();
 });
+failOnPageErrors(() => browser);
 
 // data: and blob: addresses are read from the page itself, not fetched.
 const isNetwork = (url) => !/^(data|blob):/i.test(url);

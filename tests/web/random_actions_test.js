@@ -18,6 +18,7 @@
 
 const { after, before } = require('node:test');
 const { launchBrowser } = require('./lib/browser');
+const { failOnPageErrors } = require('./lib/page_errors');
 const { describeRandomActions } = require('./lib/random_actions');
 const { loadTestData } = require('./lib/test_data');
 
@@ -25,5 +26,6 @@ const data = loadTestData();
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
+failOnPageErrors(() => browser);
 
 describeRandomActions(data, () => browser);

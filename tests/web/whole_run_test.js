@@ -15,6 +15,7 @@ const assert = require('node:assert/strict');
 const { before, after } = require('node:test');
 const { launchBrowser } = require('./lib/browser');
 const { kInputMethods } = require('./lib/input_methods');
+const { failOnPageErrors } = require('./lib/page_errors');
 const { kDesktop, kPhone, kPhoneSideways } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 const { describeWholeRuns } = require('./lib/whole_run');
@@ -23,6 +24,7 @@ const data = loadTestData();
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
+failOnPageErrors(() => browser);
 
 describeWholeRuns(data, kInputMethods.mouse, kDesktop, () => browser);
 

@@ -41,8 +41,24 @@ const kChromiumArgs = [
     '--disable-dev-shm-usage',
 ];
 
+// What a page reports as going wrong, as the browser tells puppeteer: an
+// uncaught error or a promise rejected with nobody to handle it
+// ('pageerror'), and a console error. Listened for before the page loads,
+// so its start is heard too.
+function collectPageErrors(page, reports) {
+    page.on('pageerror', (error) => {
+        // Where it was thrown: the message alone may say little ("Error").
+        const where = String(error?.stack ?? '').split('\n').slice(1).find((line) => line.trim())?.trim();
+        reports.push(`uncaught: ${error?.message ?? error}${where ? ` (${where})` : ''}`);
+    });
+    page.on('console', (message) => {
+        if (message.type() === 'error') reports.push(`console.error: ${message.text()}`);
+    });
+}
+
 // `javaScript: false` starts a Firefox that runs no page script at all;
 // Chromium switches scripts off page by page (setJavaScriptEnabled).
+// `takePageErrors()` gives what its pages reported since it was last asked.
 async function launchBrowser({ javaScript = true } = {}) {
     const name = browserName();
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), `thermal-quiz-${name}-`));
@@ -69,6 +85,14 @@ async function launchBrowser({ javaScript = true } = {}) {
         if (!javaScript) options.extraPrefsFirefox['javascript.enabled'] = false;
     }
     const browser = await puppeteer.launch(options);
+    const reports = [];
+    const newPage = browser.newPage.bind(browser);
+    browser.newPage = async (...args) => {
+        const page = await newPage(...args);
+        collectPageErrors(page, reports);
+        return page;
+    };
+    browser.takePageErrors = async () => reports.splice(0);
     const close = browser.close.bind(browser);
     browser.close = async () => {
         try {

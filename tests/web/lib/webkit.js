@@ -4,7 +4,9 @@
 // throwaway home. The page it opens answers the few calls the shared test
 // helpers make of a puppeteer page: evaluate, mouse clicks, the viewport,
 // reload and close. WebKitGTK's WebDriver has no touch, so it is played by
-// mouse.
+// mouse, and no log of the page's console: what the page reports as going
+// wrong is collected in the page itself (watchFrame), from before its
+// program starts.
 'use strict';
 
 const { spawn } = require('node:child_process');
@@ -12,8 +14,9 @@ const fs = require('node:fs');
 const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
-const { pathToFileURL } = require('node:url');
-const { pageUrl, waitForPage } = require('./browser');
+const { pagePath, waitForPage } = require('./browser');
+const { startPageServer } = require('./page_server');
+const { endProcessGroup } = require('./process_group');
 const { kDesktop } = require('./viewports');
 
 const kDriver = '/usr/bin/WebKitWebDriver';
@@ -49,10 +52,16 @@ function startXvfbOnce(home) {
     return new Promise((resolve, reject) => {
         const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
             { stdio: ['ignore', 'ignore', 'pipe', 'pipe'], cwd: home });
+        const exited = new Promise((ended) => { xvfb.on('exit', ended); });
+        // Ends the server and waits until it has.
+        const stop = async () => {
+            if (xvfb.exitCode === null && xvfb.signalCode === null) xvfb.kill('SIGTERM');
+            await exited;
+        };
         let number = '';
         xvfb.stdio[3].on('data', (chunk) => {
             number += chunk.toString();
-            if (number.includes('\n')) resolve({ process: xvfb, display: `:${number.trim()}` });
+            if (number.includes('\n')) resolve({ stop, display: `:${number.trim()}` });
         });
         xvfb.on('error', reject);
         xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code}) before it named its display`)));
@@ -104,17 +113,63 @@ function scriptFor(fn) {
 // here), wider than a phone. The page is therefore opened in a frame of the
 // viewport's size at the window's top left corner, so that a point in the
 // frame is the same point in the window and the pointer lands where the
-// page says its controls are.
-function framePage(url, { width, height }) {
-    return `<!DOCTYPE html><html><head><meta charset="utf-8"><style>html, body { margin: 0; overflow: hidden; }
-        iframe { position: fixed; left: 0; top: 0; border: 0; width: ${width}px; height: ${height}px; }</style>
-        </head><body><iframe id="screen" src="${url}"></iframe></body></html>`;
+// page says its controls are. The frame page is served beside the page, so
+// that the two share an origin: the frame page can then reach into the
+// page's window, and WebKit reports the page's errors to it in full (from
+// file:// it tells only «Script error.»).
+const kFramePath = '/screen.html';
+const kFramePage = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>screen</title>
+<style>html, body { margin: 0; overflow: hidden; } iframe { position: fixed; left: 0; top: 0; border: 0; }</style>
+</head><body></body></html>`;
+
+// Runs in the frame page: a fresh frame for the page at `url`, and, as soon
+// as the page's document is there (the server holds its program's script
+// back until this has run), a watch on its window. Every uncaught error,
+// promise rejected with nobody to handle it, console error and load its
+// security policy blocks (which WebKit tells its own console, not
+// console.error) is noted in the frame page's list `pageReports`, which
+// outlives the frame.
+function watchFrame({ url, width, height }) {
+    document.getElementById('screen')?.remove();
+    const frame = document.createElement('iframe');
+    frame.id = 'screen';
+    Object.assign(frame.style, { width: `${width}px`, height: `${height}px` });
+    document.body.append(frame);
+    frame.src = url;
+    window.pageReports ??= [];
+    const reports = window.pageReports;
+    return new Promise((resolve) => {
+        const watch = () => {
+            if (frame.contentDocument?.URL !== url) {
+                setTimeout(watch, 10);
+                return;
+            }
+            const page = frame.contentWindow;
+            page.addEventListener('error', (event) => {
+                reports.push(`uncaught: ${event.message} (${event.filename}:${event.lineno}:${event.colno})`);
+            });
+            page.addEventListener('unhandledrejection', (event) => {
+                const { reason } = event;
+                reports.push(`unhandled rejection: ${reason}${reason?.stack ? ` (${reason.stack})` : ''}`);
+            });
+            page.addEventListener('securitypolicyviolation', (event) => {
+                reports.push(`blocked by the security policy: ${event.blockedURI} (${event.violatedDirective})`);
+            });
+            const consoleError = page.console.error;
+            page.console.error = function error(...args) {
+                reports.push(`console.error: ${args.map(String).join(' ')}`);
+                return consoleError.apply(this, args);
+            };
+            resolve(frame.contentDocument.readyState);
+        };
+        watch();
+    });
 }
 
 class WebKitPage {
-    constructor(session, home) {
+    constructor(session, server) {
         this.session = session;
-        this.home = home;
+        this.server = server;
         this.viewport = { ...kDesktop };
         this.mouse = { click: (x, y) => this.click(x, y) };
     }
@@ -154,19 +209,20 @@ class WebKitPage {
         await this.send('POST', '/frame', { id: frame });
     }
 
-    async goto(url) {
-        const file = path.join(this.home, 'screen.html');
-        fs.writeFileSync(file, framePage(url, this.viewport));
-        await this.send('POST', '/url', { url: pathToFileURL(file).href });
+    // The page the server serves, in a fresh frame watched from its start.
+    async goto(url = this.server.url) {
+        if (url !== this.server.url) throw new Error(`WebKit opens the page it serves, ${this.server.url}, not ${url}`);
+        await this.send('POST', '/frame', { id: null });
+        const state = await this.evaluate(watchFrame, { url, ...this.viewport });
+        if (state !== 'loading') throw new Error(`the page was ${state}, not loading, when it was first watched`);
+        const held = this.server.releaseScript();
+        if (held !== 1) throw new Error(`the server held back the script of ${held} pages, not of the one just opened`);
         await this.setViewport(this.viewport);
     }
 
-    // The frame loaded afresh (its address set again).
+    // The page loaded afresh, in a fresh frame.
     async reload() {
-        await this.send('POST', '/frame/parent', {});
-        await this.send('POST', '/execute/sync', { script: `const frame = document.getElementById('screen');
-            frame.src = frame.src;`, args: [] });
-        await this.enterFrame();
+        await this.goto();
     }
 
     // As puppeteer's: polls until `fn(arg)` is true in the page.
@@ -201,19 +257,28 @@ class WebKitPage {
 // driver's port is free when asked for but may be taken before the driver
 // listens on it (another run beside this one): a driver that ends before it
 // answers is started again on another port.
-async function launchWebKit() {
+// The page (`page`, the built page unless told) is served over HTTP.
+async function launchWebKit({ page = pagePath() } = {}) {
     for (let attempt = 1; ; attempt++) {
         try {
-            return await launchWebKitOnce();
+            return await launchWebKitOnce(page);
         } catch (error) {
             if (!error.driverEnded || attempt === 4) throw error;
         }
     }
 }
 
-async function launchWebKitOnce() {
+async function launchWebKitOnce(page) {
     const home = fs.mkdtempSync(path.join(os.tmpdir(), 'thermal-quiz-webkit-'));
-    const xvfb = await startXvfb(home);
+    const server = await startPageServer(page, { holdScript: true, documents: { [kFramePath]: kFramePage } });
+    let xvfb;
+    try {
+        xvfb = await startXvfb(home);
+    } catch (error) {
+        await server.close();
+        fs.rmSync(home, { recursive: true, force: true });
+        throw error;
+    }
     const port = await freePort();
     const env = { ...process.env, DISPLAY: xvfb.display, HOME: home, XDG_CACHE_HOME: path.join(home, 'cache'),
         XDG_CONFIG_HOME: path.join(home, 'config'), XDG_DATA_HOME: path.join(home, 'data'),
@@ -225,23 +290,22 @@ async function launchWebKitOnce() {
     let driverLog = '';
     driver.stderr.on('data', (chunk) => { driverLog += chunk.toString(); });
     const url = `http://127.0.0.1:${port}`;
-    // The driver is ended first, so that dbus-run-session collects it and
-    // then ends itself and its bus; whatever is left of the group after that
-    // is killed.
-    const driverEnded = new Promise((resolve) => { driver.on('exit', resolve); });
+    // The driver, the browser, its web and network processes and what the
+    // D-Bus session started for them (the desktop portals, the document
+    // portal's file system mounted on `doc` in the home; the accessibility
+    // bus) all run in the driver's process group and may still be at work
+    // in the home: it is removed only once every one of them has exited.
     const stop = async () => {
-        let children = [];
+        let failure = null;
         try {
-            children = fs.readFileSync(`/proc/${driver.pid}/task/${driver.pid}/children`, 'utf8')
-                .trim().split(/\s+/).filter(Boolean).map(Number);
-        } catch { /* already gone */ }
-        for (const child of children) {
-            try { process.kill(child, 'SIGTERM'); } catch { /* already gone */ }
+            await endProcessGroup(driver.pid);
+        } catch (error) {
+            failure = error;
         }
-        await Promise.race([driverEnded, new Promise((resolve) => { setTimeout(resolve, 5000); })]);
-        try { process.kill(-driver.pid, 'SIGKILL'); } catch { /* all gone */ }
-        xvfb.process.kill('SIGTERM');
-        fs.rmSync(home, { recursive: true, force: true });
+        await xvfb.stop();
+        await server.close();
+        fs.rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+        if (failure) throw failure;
     };
     try {
         await waitForDriver(url, driver);
@@ -250,26 +314,36 @@ async function launchWebKitOnce() {
         const base = `${url}/session/${sessionId}`;
         const session = { send: (method, where, body) => command(base, method, where, body) };
         await session.send('POST', '/timeouts', { script: 60000, pageLoad: 60000 });
+        await session.send('POST', '/url', { url: `${server.origin}${kFramePath}` });
         return {
             name: 'webkitgtk',
-            async newPage() { return new WebKitPage(session, home); },
+            async newPage() { return new WebKitPage(session, server); },
+            // What the pages reported since the last call (see watchFrame).
+            async takePageErrors() {
+                return session.send('POST', '/execute/sync', { args: [],
+                    script: 'const reports = window.top.pageReports; return reports ? reports.splice(0) : [];' });
+            },
             async close() {
                 try { await command(base, 'DELETE', ''); } finally { await stop(); }
             },
         };
     } catch (error) {
         const driverEnded = driver.exitCode !== null || driver.signalCode !== null;
-        await stop();
-        throw Object.assign(new Error(`${error.message}\n${driverLog}`), { driverEnded });
+        let stopping = '';
+        try {
+            await stop();
+        } catch (stopError) {
+            stopping = `\nand stopping it: ${stopError.message}`;
+        }
+        throw Object.assign(new Error(`${error.message}\n${driverLog}${stopping}`), { driverEnded });
     }
 }
 
-// The page at `url` in a viewport of the given size, once the program has
-// started.
-async function openWebKitPage(browser, viewport, url = pageUrl()) {
+// The page in a viewport of the given size, once the program has started.
+async function openWebKitPage(browser, viewport) {
     const page = await browser.newPage();
     page.viewport = { width: viewport.width, height: viewport.height };
-    await page.goto(url);
+    await page.goto();
     await waitForPage(page);
     return page;
 }
