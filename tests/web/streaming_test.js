@@ -14,6 +14,7 @@ const fs = require('node:fs');
 const { byId, launchBrowser, pagePath, settle } = require('./lib/browser');
 const { decodePng } = require('./lib/png');
 const { kInputMethods } = require('./lib/input_methods');
+const { failOnPageErrors } = require('./lib/page_errors');
 const { startSlowPageServer } = require('./lib/slow_page_server');
 const { kDesktop, kPhone } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
@@ -41,6 +42,7 @@ function holds() {
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
+failOnPageErrors(() => browser);
 
 // Notes, before the page's own script runs, when the program has wired
 // «Ok»: from then on a tap on it is taken.
