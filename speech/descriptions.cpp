@@ -21,7 +21,8 @@ constexpr std::array<std::string_view, kPictureCount> kDescriptions{
     "Средний уровень, максимальная оценка — четыре балла. От нуля до четырёх правильных ответов "
     "— оценка 2, от пяти до семи — оценка 3, от восьми до десяти — оценка 4.",
     "Сложный уровень, максимальная оценка — пять баллов. От нуля до трёх правильных ответов — "
-    "оценка 2, от четырёх до шести — оценка 3, 7 или 8 — оценка 4, 9 или 10 — оценка 5.",
+    "оценка 2, от четырёх до шести — оценка 3, семь или восемь — оценка 4, девять или десять — "
+    "оценка 5.",
     // Level 1
     "Химик в белом халате переливает жидкость из пробирки в колбу; в облачке шесть молекул "
     "разлетаются в разные стороны, у каждой своя жёлтая стрелка, стрелки разной длины.",
@@ -136,13 +137,14 @@ struct UnitWords {
     std::string_view fraction;
 };
 
-constexpr std::array<UnitWords, 6> kUnitWords{{
+constexpr std::array<UnitWords, 7> kUnitWords{{
     {"Дж", "джоуль", "джоуля", "джоулей", "джоуля"},
     {"кДж", "килоджоуль", "килоджоуля", "килоджоулей", "килоджоуля"},
     {"МДж", "мегаджоуль", "мегаджоуля", "мегаджоулей", "мегаджоуля"},
     {"К", "кельвин", "кельвина", "кельвинов", "кельвина"},
     {"°C", "градус Цельсия", "градуса Цельсия", "градусов Цельсия", "градуса Цельсия"},
     {"%", "процент", "процента", "процентов", "процента"},
+    {"кг", "килограмм", "килограмма", "килограммов", "килограмма"},
 }};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -175,9 +177,17 @@ const UnitWords *unitAt(std::string_view rest)
     return nullptr;
 }
 
+// An answer of two Latin capitals names the segment of a graph between two
+// of its lettered points ("AB").
+bool namesSegment(std::string_view shown)
+{
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return shown.size() == 2 && capital(shown[0]) && capital(shown[1]);
+}
+
 } // namespace
 
-std::string spokenAnswer(std::string_view shown)
+std::string spokenText(std::string_view shown)
 {
     std::string spoken;
     size_t at = 0;
@@ -206,6 +216,13 @@ std::string spokenAnswer(std::string_view shown)
         }
     }
     return spoken;
+}
+
+std::string spokenAnswer(std::string_view shown)
+{
+    if (namesSegment(shown))
+        return "участок " + std::string(shown);
+    return spokenText(shown);
 }
 
 std::string progressMarkText(int number, Color backColor)
