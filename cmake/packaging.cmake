@@ -33,11 +33,17 @@ install(FILES ${PROJECT_SOURCE_DIR}/NOTICES.txt DESTINATION ${doc_dir})
 set(debian_changelog ${PROJECT_BINARY_DIR}/packaging/changelog)
 file(WRITE ${debian_changelog} "${RELEASE_DEBIAN_LOG}")
 execute_process(COMMAND gzip -9 -n -f ${debian_changelog} COMMAND_ERROR_IS_FATAL ANY)
-# Its upstream contact only where the build sets a contact address.
+# Its upstream contact and source only where the build sets a contact address
+# and a homepage.
 if(THERMAL_QUIZ_CONTACT)
     set(COPYRIGHT_CONTACT "Upstream-Contact: ${THERMAL_QUIZ_NAME} <${THERMAL_QUIZ_CONTACT}>\n")
 else()
     set(COPYRIGHT_CONTACT "")
+endif()
+if(THERMAL_QUIZ_HOMEPAGE)
+    set(COPYRIGHT_SOURCE "Source: ${THERMAL_QUIZ_HOMEPAGE}\n")
+else()
+    set(COPYRIGHT_SOURCE "")
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright
                @ONLY)
@@ -72,11 +78,14 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${package_description}")
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE "GPL-3.0-or-later AND OFL-1.1")
 set(CPACK_RPM_PACKAGE_GROUP "Amusements/Teaching")
-set(CPACK_RPM_PACKAGE_URL ${CPACK_PACKAGE_HOMEPAGE_URL})
+set(CPACK_RPM_PACKAGE_URL "${CPACK_PACKAGE_HOMEPAGE_URL}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${package_description}")
 # No /usr/lib/.build-id links: the package holds the same files as the .deb.
-set(CPACK_RPM_SPEC_MORE_DEFINE
-    "%define packager ${CPACK_PACKAGE_CONTACT}\n%define _build_id_links none")
+# A packager only where the build names a maintainer or a contact.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none")
+if(QUIZ_PACKAGE_MAINTAINER)
+    string(PREPEND CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${QUIZ_PACKAGE_MAINTAINER}\n")
+endif()
 set(rpm_changelog ${PROJECT_BINARY_DIR}/packaging/rpm-changelog)
 file(WRITE ${rpm_changelog} "${RELEASE_RPM_LOG}")
 set(CPACK_RPM_CHANGELOG_FILE ${rpm_changelog})

@@ -42,15 +42,16 @@ done
 export QT_QPA_PLATFORM=offscreen
 
 # On Debian 12, the machine tests/ui/references/rasteriser.txt was recorded on,
-# the window images and the picture sources must really be compared: a skip
-# there means a missing font or renderer, not another platform.
+# the window images, the guide's pictures and the picture sources must really
+# be compared: a skip there means a missing font or renderer, not another
+# platform.
 fail_on_reference_skips() {   # JUNIT_FILE from ctest --output-junit
     # shellcheck source=/dev/null  # the system's, not the project's
     (. /etc/os-release && [ "$ID $VERSION_ID" = "debian 12" ]) || return 0
     local skipped
     [ -f "$1" ] || { echo "No test report at $1" >&2; return 1; }
     # grep finding none of them is the good case.
-    if skipped="$(grep -oE '<testcase name="(window_image_test[^"]*|picture_sources_test)"[^>]* status="notrun"' \
+    if skipped="$(grep -oE '<testcase name="(window_image_test[^"]*|guide_pictures_test|picture_sources_test)"[^>]* status="notrun"' \
         "$1" | cut -d'"' -f2)"; then
         echo "Skipped on Debian 12, where they must run: ${skipped//$'\n'/ }" >&2
         return 1

@@ -19,15 +19,23 @@ std::string progressMarkText(int number, Color backColor);
 std::string pictureName(int number);
 std::string_view pictureDescription(int number);
 
-// An answer text as it must be heard: a unit sign after a number is said as
-// its word, in the form the number takes ("2500 Дж": "2500 джоулей",
-// "температура 270 К": "температура 270 кельвинов", "22 %": "22 процента",
-// "4,2 Дж": "4,2 джоуля"). A speech engine reads a lone "К" as the
-// preposition and "Дж" letter by letter. The shown text itself stays as it is.
+// A question's or an answer's text as it must be heard: a unit sign after a
+// number is said as its word, in the form the number takes ("2500 Дж":
+// "2500 джоулей", "температура 270 К": "температура 270 кельвинов", "22 %":
+// "22 процента", "4,2 Дж": "4,2 джоуля", "массой 1 кг": "массой 1
+// килограмм"). A speech engine reads a lone "К" as the preposition and "Дж"
+// or "кг" letter by letter. The shown text itself stays as it is.
+std::string spokenText(std::string_view shown);
+
+// An answer as it must be heard: as spokenText, and a segment of a graph,
+// which the answer names by its two end points ("AB"), as «участок AB», the
+// words the picture's description names it by. Alone, a speech engine takes
+// the two letters for an English word (espeak-ng's Russian voice says "ab"
+// and "də" for "AB" and "DE"); after a Russian word it spells them.
 std::string spokenAnswer(std::string_view shown);
 
 // An answer option reads as its letter and its answer as heard:
-// "A: диффузией", "B: 2500 джоулей"; with no answer shown, as its letter
+// "A: диффузией", "B: 2500 джоулей", "D: участок DE"; with no answer shown, as its letter
 // alone.
 std::string answerOptionName(char letter, std::string_view answer);
 

@@ -57,12 +57,12 @@ std::string newsAfterClick(const WindowState &before, const WindowState &after)
     }
 
     // The question that has come up, by the number of its mark, which shows
-    // with it.
+    // with it, as it is said.
     const std::string &question = after[kQuestionLabel].caption;
     for (int k = 1; k <= kQuestionsPerLevel; ++k) {
         const Control mark = progressMark(k);
         if (after.isShown(mark) && !before.isShown(mark) && !question.empty())
-            add(news, "Вопрос " + std::to_string(k) + ": " + sentence(question));
+            add(news, "Вопрос " + std::to_string(k) + ": " + sentence(spokenText(question)));
     }
 
     // The picture that has come on top, unless it is the title again; a

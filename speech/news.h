@@ -13,9 +13,10 @@ namespace quiz::speech {
 
 // The news of one click, from the window before and after it: the verdict
 // a progress mark has just taken, the question that has come up with its
-// number, and the picture that has come on top with its description:
-// "Вопрос 1: верно. Вопрос 2: <question>. Рисунок: <description>". Empty
-// when nothing a student must hear has changed.
+// number (its units said as words, spokenText), and the picture that has
+// come on top with its description: "Вопрос 1: верно. Вопрос 2: <question>.
+// Рисунок: <description>". Empty when nothing a student must hear has
+// changed.
 std::string newsAfterClick(const WindowState &before, const WindowState &after);
 
 // What a picture says when it comes on top: its description, after its

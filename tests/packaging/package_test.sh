@@ -3,7 +3,8 @@
 # Installs the program into a scratch folder and checks what a desktop needs,
 # builds the Debian and RPM packages with cpack and checks them as a
 # distribution would: contents alike, licences and notices aboard, one version
-# throughout, binary stripped and hardened, lintian and rpmlint clean; then
+# throughout, the maintainer and homepage the build names and no made-up one,
+# binary stripped and hardened, lintian and rpmlint clean; then
 # starts the program unpacked from the .deb.
 #   package_test.sh BUILD_DIR APPLICATION_ID NAME
 set -euo pipefail
@@ -122,6 +123,42 @@ zcat "$work/deb/usr/share/man/ru/man1/thermal-quiz.1.gz" | grep -qx '\.SH ОПИ
 [ "$(lexgrog "$work/deb/usr/share/man/ru/man1/thermal-quiz.1.gz" 2>&1)" = \
   "$work/deb/usr/share/man/ru/man1/thermal-quiz.1.gz: \"thermal-quiz - тест по физике для школьников: тепловые явления\"" ] \
     || fail "man does not find the Russian manual page's name: $(lexgrog "$work/deb/usr/share/man/ru/man1/thermal-quiz.1.gz" 2>&1)"
+
+# --- who answers for the packages and where they come from ----------------
+# The maintainer and homepage the build names, and none made up where it
+# names none: no placeholder address anywhere a package manager shows.
+cached() { sed -n "s/^$1:STRING=//p" "$build/CMakeCache.txt"; }
+contact="$(cached THERMAL_QUIZ_CONTACT)"
+homepage="$(cached THERMAL_QUIZ_HOMEPAGE)"
+maintainer="$(cached THERMAL_QUIZ_MAINTAINER)"
+if [ -z "$maintainer" ] && [ -n "$contact" ]; then maintainer="$name <$contact>"; fi
+packager="$(rpm -qp --qf '%{PACKAGER}' "$rpm" 2>/dev/null)"
+if [ -n "$maintainer" ]; then
+    [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] || fail "the .deb's maintainer is not $maintainer"
+    [ "$packager" = "$maintainer" ] || fail "the .rpm's packager is $packager, not $maintainer"
+else
+    [[ "$(dpkg-deb -f "$deb" Maintainer)" == *@*.invalid\> ]] \
+        || fail "the .deb's maintainer is not an address that says it is none: $(dpkg-deb -f "$deb" Maintainer)"
+    [ "$packager" = "(none)" ] || fail "the .rpm names the packager $packager, which the build does not"
+fi
+metainfo="$work/deb/usr/share/metainfo/$id.metainfo.xml"
+[ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] || fail "the .deb's homepage is not \"$homepage\""
+[ "$(rpm -qp --qf '%{URL}' "$rpm" 2>/dev/null)" = "${homepage:-(none)}" ] || fail "the .rpm's URL is not \"$homepage\""
+if [ -n "$homepage" ]; then
+    grep -qF "<url type=\"homepage\">${homepage//&/&amp;}</url>" "$metainfo" || fail "the metainfo lacks the homepage"
+    grep -qxF "Source: $homepage" "$copyright" || fail "the copyright file does not name the homepage as its source"
+else
+    ! grep -q '<url type="homepage">' "$metainfo" || fail "the metainfo names a homepage the build does not"
+    ! grep -q '^Source:' "$copyright" || fail "the copyright file names a source the build does not"
+fi
+placeholder='example\.(org|com|net)'
+{ dpkg-deb -f "$deb"; rpm -qpi "$rpm" 2>/dev/null; rpm -qp --changelog "$rpm" 2>/dev/null
+  zcat "$work/deb/$doc/changelog.gz" "$work/deb"/usr/share/man/*/thermal-quiz.1.gz \
+      "$work/deb"/usr/share/man/*/*/thermal-quiz.1.gz
+  cat "$metainfo" "$copyright" "$work/deb/usr/share/applications/$id.desktop"
+} >"$work/shown.txt"
+! grep -qE "$placeholder" "$work/shown.txt" \
+    || fail "the packages name a placeholder address: $(grep -E "$placeholder" "$work/shown.txt")"
 
 # --- the binary: stripped, hardened ----------------------------------------
 for root in "$work/deb" "$work/rpm"; do

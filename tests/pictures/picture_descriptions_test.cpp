@@ -168,6 +168,8 @@ private slots:
     void descriptionNamesTheData();
     void unitsAreWrittenAsSaid_data();
     void unitsAreWrittenAsSaid();
+    void levelPictureSaysItsCountsInWords_data();
+    void levelPictureSaysItsCountsInWords();
     void markPictureSaysItsMark_data();
     void markPictureSaysItsMark();
 
@@ -257,6 +259,28 @@ void PictureDescriptionsTest::unitsAreWrittenAsSaid()
         !written.hasMatch(),
         qPrintable(
             QStringLiteral("«%1» is written, not said: %2").arg(written.captured(), description)));
+}
+
+void PictureDescriptionsTest::levelPictureSaysItsCountsInWords_data()
+{
+    QTest::addColumn<int>("number");
+    for (int n = quiz::kLevelPictures.first; n <= quiz::kLevelPictures.last; ++n)
+        QTest::addRow("Image%d", n) << n;
+}
+
+// A level picture's table is heard alike on every level: the numbers of
+// right answers in words ("от нуля до семи", "семь или восемь"), a speech
+// engine reading "от 0 до 7" as "от ноль до семь"; only the marks in digits.
+void PictureDescriptionsTest::levelPictureSaysItsCountsInWords()
+{
+    QFETCH(int, number);
+    static const QRegularExpression kDigitsButAMark(QStringLiteral("(?<!оценка )\\d+"));
+    const QString description = accessible(picture(number), QAccessible::Description);
+    const QRegularExpressionMatch digits = kDigitsButAMark.match(description);
+    QVERIFY2(
+        !digits.hasMatch(),
+        qPrintable(
+            QStringLiteral("«%1» is written in digits: %2").arg(digits.captured(), description)));
 }
 
 void PictureDescriptionsTest::markPictureSaysItsMark_data()

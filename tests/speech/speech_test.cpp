@@ -181,7 +181,7 @@ private slots:
     void focusAfterClick();
     void answerHeard_data();
     void answerHeard();
-    void noAnswerIsHeardWithAUnitSign();
+    void everyTextIsHeardAsWords();
 };
 
 void SpeechTest::spokenRuns_data()
@@ -368,8 +368,9 @@ void SpeechTest::focusAfterClick()
     QCOMPARE(target ? int(*target) : -1, expected);
 }
 
-// An answer's unit spoken in the form its number asks for; the shown text
-// is left as it is.
+// An answer's unit spoken in the form its number asks for, a segment of a
+// graph with the word that spells its letters; the shown text is left as it
+// is. A question is heard as spokenText: the units alike, no segment.
 void SpeechTest::answerHeard_data()
 {
     QTest::addColumn<QString>("shown");
@@ -393,6 +394,8 @@ void SpeechTest::answerHeard_data()
     row("after a fraction ending in 1", "17,1 МДж", "17,1 мегаджоуля");
     row("within words", "температура 270 К", "температура 270 кельвинов");
     row("two in one text", "5 Дж или 21 Дж", "5 джоулей или 21 джоуль");
+    row("kilograms before a question mark", "ключ массой 1 кг?", "ключ массой 1 килограмм?");
+    row("kilograms after 2", "2 кг", "2 килограмма");
     row("a word that starts like a sign", "4 КПД", "4 КПД");
     row("a sign with no number", "К вопросу", "К вопросу");
     row("a number with no unit", "1 и 2", "1 и 2");
@@ -403,30 +406,48 @@ void SpeechTest::answerHeard()
 {
     QFETCH(QString, shown);
     QFETCH(QString, heard);
+    QCOMPARE(QString::fromStdString(speech::spokenText(shown.toStdString())), heard);
     QCOMPARE(QString::fromStdString(speech::spokenAnswer(shown.toStdString())), heard);
     QCOMPARE(QString::fromStdString(speech::answerOptionName('B', shown.toStdString())),
              QStringLiteral("B: ") + heard);
+
+    // The segments of a graph: the answer alone is spelled, the same letters
+    // in a question are left to the words around them.
+    for (const char *segment : {"AB", "DE"}) {
+        QCOMPARE(speech::spokenAnswer(segment), std::string("участок ") + segment);
+        QCOMPARE(speech::spokenText(segment), std::string(segment));
+    }
+    QCOMPARE(speech::answerOptionName('A', "AB"), std::string("A: участок AB"));
 }
 
-// Every answer of the question table is heard without a unit sign, which a
-// speech engine would spell out or read as a preposition ("К"); the signs
-// are listed here apart from the program's own list, so that an answer with
-// a sign it lacks is caught.
-void SpeechTest::noAnswerIsHeardWithAUnitSign()
+// Every question and answer of the table is heard in words: without a unit
+// sign, which a speech engine spells out or reads as a preposition ("К"),
+// and no answer as Latin letters alone, which it reads as an English word
+// ("AB" as "ab"). The signs are listed here apart from the program's own
+// list, so that a text with a sign it lacks is caught.
+void SpeechTest::everyTextIsHeardAsWords()
 {
     static const QRegularExpression kUnitSign(
         QStringLiteral("\\d\\s*(?:кДж|МДж|Дж|кг|кПа|Па|кВт|Вт|ккал|кал|К|°|ч|л|м|%)(?!\\p{L})"),
         QRegularExpression::UseUnicodePropertiesOption);
-    for (int level = 1; level <= kLevels; ++level) {
-        for (int number = 1; number <= kQuestionsPerLevel; ++number) {
-            for (std::string_view answer : FindQuestion(level, number)->AnswerTexts) {
-                const QString heard = QString::fromStdString(speech::spokenAnswer(answer));
-                QVERIFY2(!kUnitSign.match(heard).hasMatch(),
-                         qPrintable(QStringLiteral("level %1, question %2: «%3» is heard")
-                                        .arg(level)
-                                        .arg(number)
-                                        .arg(heard)));
-            }
+    static const QRegularExpression kLatinAlone(QStringLiteral("^[A-Za-z]{2,}$"));
+    for (const bank::QuestionRecord &question : bank::QuestionBank) {
+        const auto where = [&](const std::string &heard) {
+            return QStringLiteral("level %1, question %2: «%3» is heard")
+                .arg(question.Level)
+                .arg(question.Number)
+                .arg(QString::fromStdString(heard))
+                .toUtf8();
+        };
+        const std::string asked = speech::spokenText(question.QuestionText);
+        QVERIFY2(!kUnitSign.match(QString::fromStdString(asked)).hasMatch(),
+                 where(asked).constData());
+        for (std::string_view answer : question.AnswerTexts) {
+            const std::string heard = speech::spokenAnswer(answer);
+            QVERIFY2(!kUnitSign.match(QString::fromStdString(heard)).hasMatch(),
+                     where(heard).constData());
+            QVERIFY2(!kLatinAlone.match(QString::fromStdString(heard)).hasMatch(),
+                     where(heard).constData());
         }
     }
 }

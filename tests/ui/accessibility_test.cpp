@@ -181,7 +181,7 @@ void AccessibilityTest::picturesDescribeTheirData_data()
     QTest::addColumn<QStringList>("mentions");
     QTest::newRow("Image2") << QStringList{"Простой уровень", "три балла",
                                            "от восьми до десяти — оценка 3"};
-    QTest::newRow("Image4") << QStringList{"пять баллов", "9 или 10 — оценка 5"};
+    QTest::newRow("Image4") << QStringList{"пять баллов", "девять или десять — оценка 5"};
     // Units and signs as they are said, since a speech engine reads the written ones wrongly.
     QTest::newRow("Image9") << QStringList{"500 джоулей на килограмм-градус Цельсия",
                                            "т1, — 20 градусов Цельсия",

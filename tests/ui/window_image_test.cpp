@@ -9,16 +9,15 @@
 //     UPDATE_REFERENCES=1 ctest --test-dir build -R window_image
 // and look at every changed PNG before committing it.
 #include "tests/support/pictures/picture_compare.h"
+#include "tests/support/pictures/rasteriser.h"
 #include "tests/support/requirements/requirements.h"
 #include "tests/support/shell/window_controls.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFontInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSet>
@@ -46,23 +45,6 @@ constexpr int kPixelTolerance = 40;
 constexpr int kPictureTolerance = 24;
 
 bool updating() { return qEnvironmentVariableIntValue("UPDATE_REFERENCES") == 1; }
-
-// What the references depend on besides the program: the faces that draw
-// the texts and the toolkit that lays them out.
-QString rasterFingerprint()
-{
-    const QFontInfo control{QFont(quiz::ui::controlFontFamily())};
-    const QFontInfo interface(QApplication::font());
-    QFile embedded(QStringLiteral(":/fonts/control-face.ttf"));
-    const QByteArray face = embedded.open(QIODevice::ReadOnly) ? embedded.readAll() : QByteArray();
-    return QStringLiteral("control face: %1, embedded file %2\ninterface font: %3 %4pt\nQt: %5\n")
-        .arg(control.family())
-        .arg(QString::fromLatin1(
-            QCryptographicHash::hash(face, QCryptographicHash::Sha256).toHex().left(16)))
-        .arg(interface.family())
-        .arg(interface.pointSizeF())
-        .arg(QString::fromLatin1(qVersion()).section(QLatin1Char('.'), 0, 1));
-}
 
 // PNG with a palette when the image has 256 colours or fewer: lossless and small.
 bool savePng(const QImage &image, const QString &path)

@@ -3,27 +3,17 @@
 //   BROWSER=chromium|firefox|webkit PAGE=… node screenshots.js FOLDER
 // Each is taken on the second level's third question with an answer chosen
 // and two marks judged, one right and one wrong: every kind of control
-// shows. FOLDER/<browser>-<width>x<height>[@<zoom>].png; for Chromium also
-// the whole page on an upright phone, top to bottom (phone-full.png), as the
-// Russian guide shows it.
+// shows. FOLDER/<browser>-<width>x<height>[@<zoom>].png. The Russian
+// guide's picture of the page on a phone is made by
+// tools/guide_screenshots/guide_phone.js.
 'use strict';
 
 const fs = require('node:fs');
 const path = require('node:path');
-const { launchBrowser, openPage, settle } = require('./lib/browser');
-const { click } = require('./lib/arrangement');
-const { kSizes, kPhone } = require('./lib/viewports');
+const { launchBrowser, openPage } = require('./lib/browser');
+const { playToThirdQuestion } = require('./lib/guide_phone');
+const { kSizes } = require('./lib/viewports');
 const { launchWebKit, openWebKitPage } = require('./lib/webkit');
-
-// Level 2: question 1 answered right (B), question 2 wrong (C), B chosen on
-// question 3.
-async function playToThirdQuestion(page) {
-    for (const id of ['Command3', 'Option2', 'Command2', 'Option5', 'Command2', 'Option6', 'Command2', 'Option5']) {
-        await click(page, id);
-    }
-    await page.evaluate(() => document.getElementById('Frame2').scrollIntoView({ block: 'start' }));
-    await settle(page);
-}
 
 async function main() {
     const folder = process.argv[2];
@@ -51,13 +41,6 @@ async function main() {
                 await page.screenshot({ path: file });
                 await page.close();
             }
-            console.log(file);
-        }
-        if (engine === 'chromium') {
-            const page = await openPage(browser, kPhone);
-            await playToThirdQuestion(page);
-            const file = path.join(folder, 'phone-full.png');
-            await page.screenshot({ path: file, fullPage: true });
             console.log(file);
         }
     } finally {

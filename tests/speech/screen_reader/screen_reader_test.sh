@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Plays one level with the keyboard under the Orca screen reader and checks
+# Plays two levels with the keyboard under the Orca screen reader and checks
 # what it speaks. Runs on a private X server and a private D-Bus session, so
 # it touches nothing of the desktop it is started from.
 #

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays level 1 by keyboard under Orca and checks what Orca speaks.
+"""Plays levels 1 and 2 by keyboard under Orca and checks what Orca speaks.
 
 Started by screen_reader_test.sh inside a private D-Bus session on a private
 X server:  walk_level.py PROGRAM PROGRAM_FACTS ORCA_CUSTOMIZATIONS
@@ -12,7 +12,9 @@ then for Orca to fall silent; every wait ends on what it waits for or on a
 long timeout, never on a guess. A key the program did not take within a long
 wait is sent again after its window is given the focus again, and an Orca
 that gave up starting is started again. Three times the whole window is read
-with Orca's flat review, as a blind student checks it.
+with Orca's flat review, as a blind student checks it. The second level
+holds the answers a speech engine is most apt to misread, the segments of
+a graph ("AB"), which must be heard as the program names them.
 
 What is expected comes from the program's own tables (program_facts, the
 same program the browser tests read as web_test_data), so the test holds
@@ -34,9 +36,12 @@ import pyatspi
 PROGRAM, FACTS, CUSTOMIZATIONS = sys.argv[1:4]
 PRIVATE_ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "private_orca.py")
 WORK = os.environ["WORK"]
-LEVEL = 1
-# The questions answered wrongly on purpose, so that both verdicts are heard.
-WRONG = {2, 5}
+LEVEL_NAMES = ["простой", "средний", "сложный"]
+# The levels played, one after the other, each with the questions answered
+# wrongly on purpose, so that both verdicts are heard; on level 2 the
+# segment question (6) is answered wrongly, so that the focus passes over
+# more than one segment's name.
+LEVELS = ((1, {2, 5}), (2, {6}))
 
 SPEECH_TIMEOUT = 20.0  # seconds for Orca to speak what a key brought
 STATE_TIMEOUT = 15.0  # seconds for the program to take a key before it is sent again
@@ -45,8 +50,7 @@ QUIET = 1.0  # seconds without speech that end a step
 facts = json.loads(subprocess.check_output([FACTS]))
 pictures = facts["pictures"]  # index 0 is Image1
 marks = facts["marks"]
-key = facts["key"][LEVEL - 1]
-question_texts = {q["number"]: q["text"] for q in facts["questions"] if q["level"] == LEVEL}
+questions = {(q["level"], q["number"]): q for q in facts["questions"]}
 
 children = []
 program_window = None
@@ -281,7 +285,7 @@ def flat_review():
     return lines
 
 
-def check_flat_review(title, top, judged, buttons):
+def check_flat_review(title, top, wrong, judged, buttons):
     """Flat review reads the window as it is drawn: the picture on top and no
     other, the marks shown with their verdicts and no hidden one, and of the
     buttons only those shown."""
@@ -293,7 +297,7 @@ def check_flat_review(title, top, judged, buttons):
             failures.append("flat review %s: the picture %r %s: %s" % (
                 title, name, "heard" if heard else "not heard", lines))
 
-    shown = [marks[str(n)]["wrong" if n in WRONG else "right"] for n in range(1, judged + 1)]
+    shown = [marks[str(n)]["wrong" if n in wrong else "right"] for n in range(1, judged + 1)]
     if 0 < judged < 10:
         shown.append(marks[str(judged + 1)]["pending"])
     heard = [h.strip() for h in re.findall(r"Вопрос \d+: .*?(?= Вопрос \d|\n|$)", text)]
@@ -314,9 +318,121 @@ def picture_news(n):
     return picture["description"]
 
 
-def question_news(k):
-    """How question k of the level played is announced when it comes up."""
-    return "Вопрос %d: %s" % (k, question_texts[k])
+def question_news(level, k):
+    """How question k of the level is announced when it comes up: as it is
+    heard, its units in words."""
+    return "Вопрос %d: %s" % (k, questions[(level, k)]["heard"])
+
+
+def play_level(level, wrong, flat_reviews):
+    """From Ok to the mark: the level chosen, its ten questions answered by
+    keyboard (those in `wrong` with the letter after the right one), the
+    mark; with `flat_reviews`, the window read by flat review on the way."""
+    # "Ok": the button hides and the focus goes to the level choice.
+    step = press("space", "Ok", lambda: focused_name() in LEVEL_NAMES,
+                 "the focus on the level choice")
+    step.wait_to_hear(focused_name())
+    step.wait_until_quiet()
+    step.must_not_hear("the hidden button", "Ok")
+
+    # The level: arrow keys go along the levels and select the one they
+    # reach; Space picks the focused one if it is not selected yet.
+    level_name = LEVEL_NAMES[level - 1]
+    step = None
+    while focused_name() != level_name:
+        here = focused_name()
+        arrow = "Right" if LEVEL_NAMES.index(here) < level - 1 else "Left"
+        step = move_focus(arrow, arrow, lambda: focused_name() != here,
+                          "the focus to move along the levels")
+    if checked([level_name]) != level_name:
+        step = press("space", "Space on " + level_name,
+                     lambda: checked([level_name]) == level_name, level_name + " selected")
+    elif step is None:
+        raise Failure(level_name + " was selected before the test chose it")
+    step.wait_to_hear(picture_news(1 + level))
+    step.wait_until_quiet()
+    check_exposure(step.title, 1 + level)
+
+    # To "начать" and press it: the caption becomes "ввод", question 1 shows.
+    while focused_name() != "начать":
+        name = focused_name()
+        move_focus("Tab", "Tab", lambda: focused_name() != name, "the focus to move")
+    step = press("space", "начать", lambda: focused_name() == "ввод", "the caption ввод")
+    first_picture = 4 + 10 * (level - 1) + 1
+    step.wait_to_hear_in_order(question_news(level, 1), "Рисунок", picture_news(first_picture))
+    step.wait_until_quiet()
+    check_exposure(step.title, first_picture)
+
+    key = facts["key"][level - 1]
+    right = 0
+    for k in range(1, 11):
+        correct = key[k - 1]
+        letter = chr(ord("A") + (ord(correct) - ord("A") + 1) % 4) if k in wrong else correct
+        right += letter == correct
+
+        # Back to the answers: the focus lands on the selected one, if any.
+        move_focus("shift+Tab", "Shift+Tab", lambda: (focused_name() or "")[:2] in
+                   ("A:", "B:", "C:", "D:"), "the focus on the answers")
+        while not focused_name().startswith(letter + ":"):
+            here = focused_name()
+            arrow = "Down" if here < letter else "Up"
+            move_focus(arrow, arrow, lambda: focused_name() != here,
+                       "the focus to move along the answers")
+        # Orca said the option's name as it reached it; that name must be
+        # the one the program gives it, units and segments in words.
+        option_name = questions[(level, k)]["optionNames"][ord(letter) - ord("A")]
+        if focused_name() != option_name:
+            failures.append("level %d, question %d: the option is named %r, not %r"
+                            % (level, k, focused_name(), option_name))
+        if checked([letter + ":"]) is None:
+            press("space", "Space on " + letter, lambda: checked([letter + ":"]) is not None,
+                  letter + " selected")
+        move_focus("Tab", "Tab", lambda: focused_name() == "ввод", "the focus on ввод")
+
+        verdict = marks[str(k)]["right" if letter == correct else "wrong"]
+        title = "level %d: ввод on question %d (%s)" % (level, k, letter)
+        if k < 10:
+            step = press("space", title,
+                         lambda: any(o.name == marks[str(k + 1)]["pending"] and showing(o)
+                                     for o in descendants(window())),
+                         "question %d" % (k + 1))
+            top = first_picture + k
+        else:
+            step = press("space", title, lambda: focused_name() == "оценка",
+                         "the focus on оценка")
+            top = 39
+        if k < 10:
+            step.wait_to_hear_in_order(verdict, question_news(level, k + 1), "Рисунок",
+                                       picture_news(top))
+        else:
+            step.wait_to_hear_in_order(verdict, picture_news(top))
+        step.wait_until_quiet()
+        check_exposure(step.title, top)
+        for n in range(2, 39):
+            if n != top:
+                step.must_not_hear("a covered picture Image%d" % n, pictures[n - 1]["description"])
+        step.must_not_hear("the title picture", pictures[0]["description"])
+        step.must_not_hear("the hidden button", "начать")
+        step.must_not_hear("the hidden button", "Ok push button")
+        if k < 10:
+            step.must_not_hear("a hidden mark", marks[str(k + 2)]["pending"] if k < 9 else "")
+        if flat_reviews and k in (2, 10):
+            check_flat_review("after question %d" % k, top, wrong, k, buttons=["оценка ввод"])
+
+    # "оценка": everything but the title and the mark hides; the focus goes to Ok.
+    grade = facts["grades"][str(level)][right]
+    step = press("space", "оценка", lambda: focused_name() == "Ok", "the focus on Ok")
+    step.wait_to_hear("Ok", picture_news(grade))
+    step.wait_until_quiet()
+    check_exposure(step.title, grade)
+    for n in range(2, 40):
+        if n != grade:
+            step.must_not_hear("a hidden picture Image%d" % n, pictures[n - 1]["description"])
+    step.must_not_hear("a hidden mark", "Вопрос")
+    step.must_not_hear("a hidden button", "оценка push button")
+    step.must_not_hear("a hidden button", "ввод")
+    if flat_reviews:
+        check_flat_review("after grading", grade, wrong, 0, buttons=["Ok"])
 
 
 def main():
@@ -379,100 +495,8 @@ def main():
     opening.wait_until_quiet()
     check_exposure(opening.title, 1)
 
-    # "Ok": the button hides and the focus goes to the level choice.
-    step = press("space", "Ok", lambda: focused_name() in ("простой", "средний", "сложный"),
-                 "the focus on the level choice")
-    step.wait_to_hear(focused_name())
-    step.wait_until_quiet()
-    step.must_not_hear("the hidden button", "Ok")
-
-    # Level 1: arrow keys go along the levels, Space picks the focused one.
-    level_name = "простой"
-    while focused_name() != level_name:
-        move_focus("Left", "Left", lambda: focused_name() == level_name,
-                   "the focus on " + level_name).wait_until_quiet()
-    if checked([level_name]) != level_name:
-        step = press("space", "Space on " + level_name,
-                     lambda: checked([level_name]) == level_name, level_name + " selected")
-    else:
-        step = Step(level_name)
-    step.wait_to_hear(picture_news(1 + LEVEL))
-    step.wait_until_quiet()
-    check_exposure(step.title, 1 + LEVEL)
-
-    # To "начать" and press it: the caption becomes "ввод", question 1 shows.
-    while focused_name() != "начать":
-        name = focused_name()
-        move_focus("Tab", "Tab", lambda: focused_name() != name, "the focus to move")
-    step = press("space", "начать", lambda: focused_name() == "ввод", "the caption ввод")
-    first_picture = 4 + 10 * (LEVEL - 1) + 1
-    step.wait_to_hear_in_order(question_news(1), "Рисунок", picture_news(first_picture))
-    step.wait_until_quiet()
-    check_exposure(step.title, first_picture)
-
-    right = 0
-    for k in range(1, 11):
-        correct = key[k - 1]
-        letter = chr(ord("A") + (ord(correct) - ord("A") + 1) % 4) if k in WRONG else correct
-        right += letter == correct
-
-        # Back to the answers: the focus lands on the selected one, if any.
-        move_focus("shift+Tab", "Shift+Tab", lambda: (focused_name() or "")[:2] in
-                   ("A:", "B:", "C:", "D:"), "the focus on the answers")
-        while not focused_name().startswith(letter + ":"):
-            here = focused_name()
-            arrow = "Down" if here < letter else "Up"
-            move_focus(arrow, arrow, lambda: focused_name() != here,
-                       "the focus to move along the answers")
-        if checked([letter + ":"]) is None:
-            press("space", "Space on " + letter, lambda: checked([letter + ":"]) is not None,
-                  letter + " selected")
-        move_focus("Tab", "Tab", lambda: focused_name() == "ввод", "the focus on ввод")
-
-        verdict = marks[str(k)]["right" if letter == correct else "wrong"]
-        title = "ввод on question %d (%s)" % (k, letter)
-        if k < 10:
-            step = press("space", title,
-                         lambda: any(o.name == marks[str(k + 1)]["pending"] and showing(o)
-                                     for o in descendants(window())),
-                         "question %d" % (k + 1))
-            top = first_picture + k
-        else:
-            step = press("space", title, lambda: focused_name() == "оценка",
-                         "the focus on оценка")
-            top = 39
-        if k < 10:
-            step.wait_to_hear_in_order(verdict, question_news(k + 1), "Рисунок",
-                                       picture_news(top))
-        else:
-            step.wait_to_hear_in_order(verdict, picture_news(top))
-        step.wait_until_quiet()
-        check_exposure(step.title, top)
-        for n in range(2, 39):
-            if n != top:
-                step.must_not_hear("a covered picture Image%d" % n, pictures[n - 1]["description"])
-        step.must_not_hear("the title picture", pictures[0]["description"])
-        step.must_not_hear("the hidden button", "начать")
-        step.must_not_hear("the hidden button", "Ok push button")
-        if k < 10:
-            step.must_not_hear("a hidden mark", marks[str(k + 2)]["pending"] if k < 9 else "")
-        if k in (2, 10):
-            check_flat_review("after question %d" % k, top, k, buttons=["оценка ввод"])
-
-    # "оценка": everything but the title and the mark hides; the focus goes to Ok.
-    grade = facts["grades"][str(LEVEL)][right]
-    step = press("space", "оценка", lambda: focused_name() == "Ok", "the focus on Ok")
-    step.wait_to_hear("Ok", picture_news(grade))
-    step.wait_until_quiet()
-    check_exposure(step.title, grade)
-    for n in range(2, 40):
-        if n != grade:
-            step.must_not_hear("a hidden picture Image%d" % n, pictures[n - 1]["description"])
-    step.must_not_hear("a hidden mark", "Вопрос")
-    step.must_not_hear("a hidden button", "оценка push button")
-    step.must_not_hear("a hidden button", "ввод")
-
-    check_flat_review("after grading", grade, 0, buttons=["Ok"])
+    for level, wrong in LEVELS:
+        play_level(level, wrong, flat_reviews=level == 1)
     print("Orca said, in order:")
     for _, text in utterances():
         print("  " + text)

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, as JSON, the facts the tests check the program against: the
-// control table, the questions, what each picture says and how it is
-// described, the answer key, the mark picture every number of right answers
-// earns, the progress marks' words, the credit line, the whole runs and the
-// spoken runs. One program for both its readers: the Linux build makes it
-// for the screen reader test (program_facts), the web build for Node.js for
-// the browser tests (web_test_data.js), so the two cannot disagree. The
-// answer key is the written one (answer_key.h), not the question table's.
+// control table, the questions (as shown and as heard), what each picture
+// says and how it is described, the answer key, the mark picture every
+// number of right answers earns, the progress marks' words, the credit
+// line, the whole runs and the spoken runs. One program for both its
+// readers: the Linux build makes it for the screen reader test
+// (program_facts), the web build for Node.js for the browser tests
+// (web_test_data.js), so the two cannot disagree. The answer key is the
+// written one (answer_key.h), not the question table's.
 #include "bank/question_bank.h"
 #include "engine/grading.h"
 #include "layout/control_table.h"
@@ -114,13 +115,21 @@ int main()
     printList("readingOrder", layout::readingOrder(),
               [](Control c) { std::printf("%s", quoted(controlName(c)).c_str()); });
     std::printf(",\n");
+    // Each question as shown and as a screen reader is given it: the
+    // question as it is told when it comes up, the answer options by their
+    // accessible names.
     printList("questions", bank::QuestionBank, [](const bank::QuestionRecord &q) {
-        std::printf("{\"level\": %d, \"number\": %d, \"text\": %s, \"answers\": [%s, %s, %s, %s], "
-                    "\"picture\": %s}",
+        std::string options;
+        for (size_t n = 0; n < q.AnswerTexts.size(); ++n)
+            options += (n == 0 ? "" : ", ") +
+                       quoted(speech::answerOptionName(char('A' + n), q.AnswerTexts[n]));
+        std::printf("{\"level\": %d, \"number\": %d, \"text\": %s, \"heard\": %s, "
+                    "\"answers\": [%s, %s, %s, %s], \"optionNames\": [%s], \"picture\": %s}",
                     q.Level, q.Number, quoted(q.QuestionText).c_str(),
+                    quoted(speech::spokenText(q.QuestionText)).c_str(),
                     quoted(q.AnswerTexts[0]).c_str(), quoted(q.AnswerTexts[1]).c_str(),
                     quoted(q.AnswerTexts[2]).c_str(), quoted(q.AnswerTexts[3]).c_str(),
-                    quoted(controlName(q.Picture)).c_str());
+                    options.c_str(), quoted(controlName(q.Picture)).c_str());
     });
     std::printf(",\n\"pictures\": [");
     for (int n = 1; n <= kPictureCount; ++n)

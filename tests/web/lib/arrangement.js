@@ -7,7 +7,8 @@
 
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
-const { openPage, settle } = require('./browser');
+const { openPage } = require('./browser');
+const { click } = require('./page_click');
 const { overflowingTexts } = require('./measure');
 
 const { loadTestData } = require('./test_data');
@@ -142,16 +143,6 @@ async function arrangementFaults(page, data, size, where) {
 
 async function outOfView(page, ids) {
     return page.evaluate(outOfViewInPage, ids);
-}
-
-// Clicks with the page's own click(): how a control is pressed is the
-// whole-run tests' business; here only where things stand matters.
-async function click(page, id) {
-    await page.evaluate((controlId) => {
-        const element = document.getElementById(controlId);
-        (element.querySelector('input') || element).click();
-    }, id);
-    await settle(page);
 }
 
 // On an upright phone with its browser bars, and on a phone sideways, the

@@ -61,4 +61,35 @@ function comparePictures(shot, side) {
     return compareRenders(shot, 0, shot, side, side);
 }
 
-module.exports = { comparePictures, compareRenders, kTolerance };
+// Two images of one size, as decodePng gives them: the largest difference of
+// the mean brightness of any `block` × `block` square, 0 to 255, and where,
+// as the desktop's tests measure it (tests/support/pictures/picture_compare.h:
+// each channel's mean, then Qt's qGray of the mean colour).
+function blockDifference(a, b, block) {
+    const brightness = (image, bx, by) => {
+        const sums = [0, 0, 0];
+        let count = 0;
+        for (let y = by * block; y < Math.min(image.height, (by + 1) * block); ++y) {
+            for (let x = bx * block; x < Math.min(image.width, (bx + 1) * block); ++x) {
+                for (let c = 0; c < 3; ++c) sums[c] += image.data[(y * image.width + x) * 4 + c];
+                ++count;
+            }
+        }
+        const [r, g, bl] = sums.map((sum) => Math.floor(sum / count));
+        return Math.floor((r * 11 + g * 16 + bl * 5) / 32);
+    };
+    let largest = 0;
+    let at = { x: 0, y: 0 };
+    for (let by = 0; by < Math.ceil(a.height / block); ++by) {
+        for (let bx = 0; bx < Math.ceil(a.width / block); ++bx) {
+            const d = Math.abs(brightness(a, bx, by) - brightness(b, bx, by));
+            if (d > largest) {
+                largest = d;
+                at = { x: bx * block + Math.floor(block / 2), y: by * block + Math.floor(block / 2) };
+            }
+        }
+    }
+    return { largest, at };
+}
+
+module.exports = { blockDifference, comparePictures, compareRenders, kTolerance };
