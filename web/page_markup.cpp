@@ -113,10 +113,10 @@ public:
         // picture shown at load has its source and description here: the
         // program gives the others theirs, which keeps the first frame light.
         const int number = pictureNumber(control);
-        const std::string shown =
-            now.visible ? attribute("alt", speech::pictureNews(number)) +
-                              attribute("src", "@SRC:" + controlName(control) + "@")
-                        : "";
+        const std::string shown = now.visible
+                                      ? attribute("alt", speech::pictureNews(number)) +
+                                            attribute("src", "@SRC:" + controlName(control) + "@")
+                                      : "";
         const std::string quiet =
             control == state().pictureOnTop() ? "" : attribute("aria-hidden", "true");
         return "<img" + id + " class=\"picture\" draggable=\"false\"" + quiet + hidden + shown +
