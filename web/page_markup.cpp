@@ -9,7 +9,6 @@
 //   page_markup                   the controls
 //   page_markup --picture-order   the pictures' names, in the order a run
 //                                 first shows them
-#include "bank/question_bank.h"
 #include "controls/roles.h"
 #include "layout/control_table.h"
 #include "session/session.h"
@@ -152,8 +151,9 @@ std::vector<Control> picturesInRunOrder()
     for (int level = 1; level <= kLevels; ++level)
         order.push_back(levelPicture(level));
     for (int question = 1; question <= kQuestionsPerLevel; ++question)
-        for (int level = 1; level <= kLevels; ++level)
-            order.push_back(bank::FindQuestion(level, question)->Picture);
+        for (int number = kQuestionPictures.first; number <= kQuestionPictures.last; ++number)
+            if (questionOfPicture(number) == question)
+                order.push_back(image(number));
     order.push_back(image(kEndPicture));
     for (int grade = kHighestGrade; grade >= kLowestGrade; --grade)
         order.push_back(gradePicture(grade));
@@ -162,7 +162,8 @@ std::vector<Control> picturesInRunOrder()
 
 } // namespace
 
-int main(int argc, char **argv)
+// Built without exceptions: a failure aborts where it happens.
+int main(int argc, char **argv) // NOLINT(bugprone-exception-escape)
 {
     if (argc == 2 && std::strcmp(argv[1], "--picture-order") == 0) {
         for (Control picture : picturesInRunOrder())

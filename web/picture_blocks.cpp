@@ -32,7 +32,7 @@ val arrivedBlock(const val &picture)
     return block;
 }
 
-void giveSource(val picture, val block)
+void giveSource(val picture, const val &block)
 {
     picture.set("src",
                 val("data:image/svg+xml,")
