@@ -72,9 +72,8 @@ EMSCRIPTEN_BINDINGS(picture_blocks)
 
 void PictureBlocks::load(const val &picture)
 {
-    const bool waiting = std::any_of(waiting_.begin(), waiting_.end(),
-                                     [&](const val &one) { return one.strictlyEquals(picture); });
-    if (waiting || !picture["src"].as<std::string>().empty())
+    // A picture that has its source, or waits with the empty box's, is done.
+    if (!picture["src"].as<std::string>().empty())
         return;
     if (const val block = arrivedBlock(picture); !block.isNull()) {
         giveSource(picture, block);
