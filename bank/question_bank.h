@@ -15,8 +15,10 @@ struct QuestionRecord {
     int Number; // 1..10, also the number of its progress mark
     std::string_view QuestionText;
     std::array<std::string_view, kAnswerCount> AnswerTexts; // A, B, C, D
-    Control Picture;
     AnswerLetter Correct;
+
+    // The picture that carries the question's data.
+    constexpr Control Picture() const { return questionPicture(Level, Number); }
 };
 
 // Ordered by level, then number.

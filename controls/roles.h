@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What each numbered control is for: which pictures show the title, the
-// levels, the questions, the grades and the end; which labels are the
-// progress marks and the answer texts; which options choose a level and
-// which an answer. Every room and both shells take these facts from here.
+// What each control is for, in the words a student would use: the three
+// buttons, the three groups, which pictures show the title, the levels, the
+// questions, the grades and the end; which labels are the question, the
+// answer texts and the progress marks; which options choose a level and
+// which an answer; what a mark's colour says. The program speaks of controls
+// in these words; a control's name (controls.h) is used only where a widget
+// or element is made or found.
 #pragma once
 
 #include "controls/controls.h"
@@ -16,6 +19,25 @@ inline constexpr int kQuestionsPerLevel = 10;
 inline constexpr int kAnswerCount = 4; // A, B, C, D
 inline constexpr int kLowestGrade = 2;
 inline constexpr int kHighestGrade = 5;
+
+// The window, its three groups, its three buttons and its credit line.
+inline constexpr Control kWindow = Control::Form1;
+inline constexpr Control kLevelGroup = Control::Frame1; // «выбор уровня сложности»
+inline constexpr Control kQuestionGroup = Control::Frame2; // «вопрос»
+inline constexpr Control kAnswerGroup = Control::Frame3;   // «варианты ответов»
+inline constexpr Control kGradeButton = Control::Command1; // «оценка»
+inline constexpr Control kEnterButton = Control::Command2; // «начать», then «ввод»
+inline constexpr Control kOkButton = Control::Command3;    // «Ok»
+inline constexpr Control kCreditLine = Control::Label16;
+
+constexpr bool isButton(Control control)
+{
+    return control == kGradeButton || control == kEnterButton || control == kOkButton;
+}
+constexpr bool isGroup(Control control)
+{
+    return control == kLevelGroup || control == kQuestionGroup || control == kAnswerGroup;
+}
 
 // Consecutive numbers n of one kind of control (the n of ImageN, LabelN, OptionN).
 struct NumberRange {
@@ -44,14 +66,17 @@ constexpr int labelNumber(Control label)
 // one per level with its grading, the questions level by level, one per
 // grade, and the end of a run.
 inline constexpr int kPictureCount = pictureNumber(Control::Image39);
-inline constexpr int kTitlePicture = 1;
-inline constexpr NumberRange kLevelPictures{kTitlePicture + 1, kTitlePicture + kLevels};
+inline constexpr int kTitlePictureNumber = 1;
+inline constexpr NumberRange kLevelPictures{kTitlePictureNumber + 1, kTitlePictureNumber + kLevels};
 inline constexpr NumberRange kQuestionPictures{kLevelPictures.last + 1,
                                                kLevelPictures.last + kLevels *kQuestionsPerLevel};
 inline constexpr NumberRange kGradePictures{
     kQuestionPictures.last + 1, kQuestionPictures.last + kHighestGrade - kLowestGrade + 1};
-inline constexpr int kEndPicture = kGradePictures.last + 1;
-static_assert(kEndPicture == kPictureCount, "the end picture is the topmost");
+inline constexpr int kEndPictureNumber = kGradePictures.last + 1;
+static_assert(kEndPictureNumber == kPictureCount, "the end picture is the topmost");
+
+inline constexpr Control kTitlePicture = image(kTitlePictureNumber);
+inline constexpr Control kEndPicture = image(kEndPictureNumber);
 
 constexpr bool isPicture(Control control)
 {
@@ -62,6 +87,11 @@ constexpr bool isQuestionPicture(Control control)
     return isPicture(control) && kQuestionPictures.holds(pictureNumber(control));
 }
 constexpr Control levelPicture(int level) { return image(kLevelPictures.first + level - 1); }
+// The picture of question `question` (1..10) of level `level`.
+constexpr Control questionPicture(int level, int question)
+{
+    return image(kQuestionPictures.first + (level - 1) * kQuestionsPerLevel + question - 1);
+}
 constexpr Control gradePicture(int grade)
 {
     return image(kGradePictures.first + grade - kLowestGrade);
@@ -92,6 +122,19 @@ constexpr int progressMarkNumber(Control mark)
     return labelNumber(mark) - kProgressMarkLabels.first + 1;
 }
 
+// What a progress mark's colour says: nothing yet, a right answer, a
+// wrong one.
+enum class Verdict : std::uint8_t { None, Right, Wrong };
+
+constexpr Verdict markVerdict(Color backColor)
+{
+    if (backColor == MarkColorCorrect)
+        return Verdict::Right;
+    if (backColor == MarkColorWrong)
+        return Verdict::Wrong;
+    return Verdict::None;
+}
+
 // The options: the level choice first, then the answer letters.
 inline constexpr NumberRange kLevelOptions{1, kLevels};
 inline constexpr NumberRange kAnswerOptions{kLevels + 1, kLevels + kAnswerCount};
@@ -101,6 +144,11 @@ constexpr Control levelOption(int level) { return option(kLevelOptions.first + l
 constexpr bool isLevelOption(Control control)
 {
     return isWithin(control, levelOption(1), levelOption(kLevels));
+}
+// The level an option chooses.
+constexpr int levelOfOption(Control option)
+{
+    return optionNumber(option) - kLevelOptions.first + 1;
 }
 
 enum class AnswerLetter : std::uint8_t { A, B, C, D };

@@ -17,7 +17,7 @@ void setPicturesVisible(Controls &controls, NumberRange pictures, bool visible)
 }
 
 // Every picture but the title.
-constexpr NumberRange kCoveringPictures{kTitlePicture + 1, kPictureCount};
+constexpr NumberRange kCoveringPictures{kTitlePictureNumber + 1, kPictureCount};
 } // namespace
 
 void QuizRun::onLoad()
@@ -27,22 +27,22 @@ void QuizRun::onLoad()
         controls_.setEnabled(frame(n), false);
     for (int n = 1; n <= kOptionCount; ++n)
         controls_.setEnabled(option(n), false);
-    controls_.setVisible(Control::Command1, false);
-    controls_.setVisible(Control::Command2, false);
-    controls_.setEnabled(Control::Command1, false);
-    controls_.setEnabled(Control::Command2, false);
+    controls_.setVisible(kGradeButton, false);
+    controls_.setVisible(kEnterButton, false);
+    controls_.setEnabled(kGradeButton, false);
+    controls_.setEnabled(kEnterButton, false);
     for (int k = 1; k <= kQuestionsPerLevel; ++k)
         controls_.setVisible(progressMark(k), false);
 }
 
 void QuizRun::onCommand3Click()
 {
-    controls_.setVisible(Control::Command3, false);
-    controls_.setVisible(Control::Command1, true);
-    controls_.setEnabled(Control::Command1, false);
-    controls_.setVisible(Control::Command2, true);
-    controls_.setCaption(Control::Command2, "начать");
-    controls_.setEnabled(Control::Frame1, true);
+    controls_.setVisible(kOkButton, false);
+    controls_.setVisible(kGradeButton, true);
+    controls_.setEnabled(kGradeButton, false);
+    controls_.setVisible(kEnterButton, true);
+    controls_.setCaption(kEnterButton, "начать");
+    controls_.setEnabled(kLevelGroup, true);
     for (int level = 1; level <= kLevels; ++level)
         controls_.setEnabled(levelOption(level), true);
     setPicturesVisible(controls_, kGradePictures, false);
@@ -58,21 +58,21 @@ void QuizRun::chooseLevel(Control shownPicture, Control hidden1, Control hidden2
     controls_.setVisible(shownPicture, true);
     controls_.setVisible(hidden1, false);
     controls_.setVisible(hidden2, false);
-    controls_.setEnabled(Control::Command2, true);
+    controls_.setEnabled(kEnterButton, true);
     fields_.QuestionCounter = {0, 0, 0};
 }
 
 void QuizRun::onCommand2Click()
 {
     // Lock the level choice and open the answers.
-    controls_.setEnabled(Control::Frame1, false);
+    controls_.setEnabled(kLevelGroup, false);
     for (int level = 1; level <= kLevels; ++level)
         controls_.setEnabled(levelOption(level), false);
-    controls_.setEnabled(Control::Frame2, true);
-    controls_.setEnabled(Control::Frame3, true);
+    controls_.setEnabled(kQuestionGroup, true);
+    controls_.setEnabled(kAnswerGroup, true);
     for (int n = kAnswerOptions.first; n <= kAnswerOptions.last; ++n)
         controls_.setEnabled(option(n), true);
-    controls_.setCaption(Control::Command2, "ввод");
+    controls_.setCaption(kEnterButton, "ввод");
 
     // Count the press for the selected level.
     for (int level = 1; level <= kLevels; ++level) {
@@ -90,13 +90,13 @@ void QuizRun::onCommand2Click()
     // After the tenth answer: the end picture, and only "оценка" to press.
     for (int level = 1; level <= kLevels; ++level) {
         if (fields_.QuestionCounter[level - 1] == kFinished) {
-            controls_.setEnabled(Control::Command2, false);
-            controls_.setEnabled(Control::Command1, true);
-            controls_.setEnabled(Control::Frame2, false);
-            controls_.setEnabled(Control::Frame3, false);
+            controls_.setEnabled(kEnterButton, false);
+            controls_.setEnabled(kGradeButton, true);
+            controls_.setEnabled(kQuestionGroup, false);
+            controls_.setEnabled(kAnswerGroup, false);
             for (int n = kAnswerOptions.first; n <= kAnswerOptions.last; ++n)
                 controls_.setEnabled(option(n), false);
-            controls_.setVisible(image(kEndPicture), true);
+            controls_.setVisible(kEndPicture, true);
             controls_.setCaption(kQuestionLabel, "");
             for (int n = kAnswerLabels.first; n <= kAnswerLabels.last; ++n)
                 controls_.setCaption(label(n), "");
@@ -111,9 +111,9 @@ void QuizRun::onCommand1Click()
 {
     for (int k = 1; k <= kQuestionsPerLevel; ++k)
         controls_.setVisible(progressMark(k), false);
-    controls_.setVisible(Control::Command1, false);
-    controls_.setVisible(Control::Command2, false);
-    controls_.setVisible(Control::Command3, true);
+    controls_.setVisible(kGradeButton, false);
+    controls_.setVisible(kEnterButton, false);
+    controls_.setVisible(kOkButton, true);
     setPicturesVisible(controls_, kCoveringPictures, false);
     for (int k = 1; k <= kQuestionsPerLevel; ++k)
         controls_.setBackColor(progressMark(k), ControlFaceColor);

@@ -43,9 +43,9 @@ struct ClickHandler {
 };
 
 inline constexpr ClickHandler kClickHandlers[] = {
-    {Control::Command3, &QuizRun::onCommand3Click}, {levelOption(1), &QuizRun::onOption1Click},
-    {levelOption(2), &QuizRun::onOption2Click},     {levelOption(3), &QuizRun::onOption3Click},
-    {Control::Command2, &QuizRun::onCommand2Click}, {Control::Command1, &QuizRun::onCommand1Click},
+    {kOkButton, &QuizRun::onCommand3Click},     {levelOption(1), &QuizRun::onOption1Click},
+    {levelOption(2), &QuizRun::onOption2Click}, {levelOption(3), &QuizRun::onOption3Click},
+    {kEnterButton, &QuizRun::onCommand2Click},  {kGradeButton, &QuizRun::onCommand1Click},
 };
 
 } // namespace quiz::engine

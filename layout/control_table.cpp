@@ -27,9 +27,13 @@ constexpr ControlPlace picture(Control control)
 {
     return {control, K::Picture, Form1, kPictureBox, "", 0, kFormBackColor, kPlatformColor};
 }
-constexpr ControlPlace progress(Control control, int number, const char *caption)
+// Each mark shows its question's number.
+constexpr std::array<const char *, kQuestionsPerLevel> kMarkNumbers{"1", "2", "3", "4", "5",
+                                                                    "6", "7", "8", "9", "10"};
+constexpr ControlPlace progress(int number)
 {
-    return {control, K::BoxedLabel, Form1, mark(number), caption, 12, ControlFaceColor, kWhite};
+    return {progressMark(number), K::BoxedLabel, Form1, mark(number), kMarkNumbers[number - 1], 12,
+            ControlFaceColor,     kWhite};
 }
 
 // clang-format off
@@ -38,9 +42,8 @@ constexpr std::array kPlaces = std::to_array<ControlPlace>({
     // the question, grade and end pictures, mark 1, the credit line, the
     // group boxes and the buttons.
     picture(Image1), picture(Image2), picture(Image3), picture(Image4),
-    progress(Label7, 2, "2"), progress(Label8, 3, "3"), progress(Label9, 4, "4"),
-    progress(Label10, 5, "5"), progress(Label11, 6, "6"), progress(Label12, 7, "7"),
-    progress(Label13, 8, "8"), progress(Label14, 9, "9"), progress(Label15, 10, "10"),
+    progress(2), progress(3), progress(4), progress(5), progress(6), progress(7), progress(8),
+    progress(9), progress(10),
     picture(Image5), picture(Image6), picture(Image7), picture(Image8), picture(Image9),
     picture(Image10), picture(Image11), picture(Image12), picture(Image13), picture(Image14),
     picture(Image15), picture(Image16), picture(Image17), picture(Image18), picture(Image19),
@@ -48,7 +51,7 @@ constexpr std::array kPlaces = std::to_array<ControlPlace>({
     picture(Image25), picture(Image26), picture(Image27), picture(Image28), picture(Image29),
     picture(Image30), picture(Image31), picture(Image32), picture(Image33), picture(Image34),
     picture(Image35), picture(Image36), picture(Image37), picture(Image38), picture(Image39),
-    progress(Label6, 1, "1"),
+    progress(1),
     {Label16, K::CreditLine, Form1, {216, 520, 329, 25}, kCredit, 0, kFormBackColor, kPlatformColor},
     {Frame1, K::GroupBox, Form1, {16, 0, 297, 65}, "выбор уровня сложности", 12, kFormBackColor, kDarkRed},
     {Frame2, K::GroupBox, Form1, {328, 0, 457, 121}, "вопрос", 12, kFormBackColor, kDarkRed},
@@ -79,6 +82,41 @@ constexpr std::array kPlaces = std::to_array<ControlPlace>({
 
 static_assert(kPlaces.size() == kControlCount - 1, "every control but Form1 has a place");
 
+// The kind and the container of every row are those its role (roles.h) asks
+// for, so no shell can meet, say, an answer text outside the answer group.
+constexpr bool placedAsItsRole(const ControlPlace &place)
+{
+    const Control c = place.control;
+    if (isPicture(c))
+        return place.kind == K::Picture && place.container == kWindow;
+    if (isGroup(c))
+        return place.kind == K::GroupBox && place.container == kWindow;
+    if (isButton(c))
+        return place.kind == K::PushButton && place.container == kWindow;
+    if (isLevelOption(c))
+        return place.kind == K::OptionButton && place.container == kLevelGroup;
+    if (isAnswerOption(c))
+        return place.kind == K::OptionButton && place.container == kAnswerGroup;
+    if (isAnswerLabel(c))
+        return place.kind == K::BoxedLabel && place.container == kAnswerGroup;
+    if (isProgressMark(c))
+        return place.kind == K::BoxedLabel && place.container == kWindow;
+    if (c == kQuestionLabel)
+        return place.kind == K::BoxedLabel && place.container == kQuestionGroup;
+    return c == kCreditLine && place.kind == K::CreditLine && place.container == kWindow;
+}
+constexpr bool everyRowPlacedAsItsRole()
+{
+    std::array<bool, kControlCount> seen{};
+    for (const ControlPlace &place : kPlaces) {
+        if (!placedAsItsRole(place) || seen[static_cast<size_t>(place.control)])
+            return false;
+        seen[static_cast<size_t>(place.control)] = true;
+    }
+    return true;
+}
+static_assert(everyRowPlacedAsItsRole(), "each control once, placed as its role asks");
+
 constexpr std::array kFocusOrder{Option1, Option2, Option3,  Option4,  Option5,
                                  Option6, Option7, Command1, Command2, Command3};
 
@@ -92,8 +130,9 @@ constexpr auto kReadingOrder = [] {
     for (Control c : {Frame3, Label2, Label3, Label4, Label5, Option4, Option5, Option6, Option7,
                       Command1, Command3, Command2})
         order[n++] = c;
-    for (int k = 6; k <= 16; ++k)
-        order[n++] = label(k);
+    for (int k = 1; k <= kQuestionsPerLevel; ++k)
+        order[n++] = progressMark(k);
+    order[n++] = kCreditLine;
     return order;
 }();
 

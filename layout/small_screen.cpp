@@ -10,7 +10,7 @@ namespace quiz::layout {
 
 namespace {
 
-using enum Control;
+using enum AnswerLetter;
 
 // Form1's grid has ten columns: the ten progress marks stand in one row
 // where there is width, in two rows of five where there is not.
@@ -24,22 +24,22 @@ template <bool kWide> constexpr auto formCells()
 {
     std::array<GridCell, 1 + 1 + kPictureCount + 1 + 3 + kQuestionsPerLevel + 1> cells{};
     size_t n = 0;
-    cells[n++] = {Frame1, 1, 1, 0};
-    cells[n++] = {Frame2, 2, 1, 0};
+    cells[n++] = {kLevelGroup, 1, 1, 0};
+    cells[n++] = {kQuestionGroup, 2, 1, 0};
     for (int k = 1; k <= kPictureCount; ++k)
         cells[n++] = {image(k), 3, 1, kWide ? kWidePictureColumns : 0};
-    cells[n++] =
-        kWide ? GridCell{Frame3, 3, kWidePictureColumns + 1, 0} : GridCell{Frame3, 4, 1, 0};
+    cells[n++] = kWide ? GridCell{kAnswerGroup, 3, kWidePictureColumns + 1, 0}
+                       : GridCell{kAnswerGroup, 4, 1, 0};
     const int buttons = kWide ? 4 : 5;
-    cells[n++] = {Command1, buttons, 1, kFormColumns / 2};
-    cells[n++] = {Command2, buttons, 1 + kFormColumns / 2, kFormColumns / 2};
-    cells[n++] = {Command3, buttons, 1, 0};
+    cells[n++] = {kGradeButton, buttons, 1, kFormColumns / 2};
+    cells[n++] = {kEnterButton, buttons, 1 + kFormColumns / 2, kFormColumns / 2};
+    cells[n++] = {kOkButton, buttons, 1, 0};
     for (int k = 0; k < kQuestionsPerLevel; ++k) {
         const Control mark = progressMark(k + 1);
         cells[n++] = kWide ? GridCell{mark, buttons + 1, 1 + k, 1}
                            : GridCell{mark, buttons + 1 + k / 5, 1 + 2 * (k % 5), 2};
     }
-    cells[n++] = {Label16, kWide ? buttons + 2 : buttons + 3, 1, 0};
+    cells[n++] = {kCreditLine, kWide ? buttons + 2 : buttons + 3, 1, 0};
     return cells;
 }
 
@@ -48,26 +48,28 @@ constexpr auto kWideForm = formCells<true>();
 
 // The three levels side by side; the question alone; each answer's letter
 // beside its text, the letters' column only as wide as a letter's box.
-constexpr std::array kLevelCells{GridCell{Option1, 1, 1, 1}, GridCell{Option2, 1, 2, 1},
-                                 GridCell{Option3, 1, 3, 1}};
-constexpr std::array kQuestionCells{GridCell{Label1, 1, 1, 1}};
+constexpr std::array kLevelCells{GridCell{levelOption(1), 1, 1, 1},
+                                 GridCell{levelOption(2), 1, 2, 1},
+                                 GridCell{levelOption(3), 1, 3, 1}};
+constexpr std::array kQuestionCells{GridCell{kQuestionLabel, 1, 1, 1}};
 constexpr std::array kAnswerCells{
-    GridCell{Option4, 1, 1, 1}, GridCell{Label2, 1, 2, 1},  GridCell{Option5, 2, 1, 1},
-    GridCell{Label3, 2, 2, 1},  GridCell{Option6, 3, 1, 1}, GridCell{Label4, 3, 2, 1},
-    GridCell{Option7, 4, 1, 1}, GridCell{Label5, 4, 2, 1},
+    GridCell{answerOption(A), 1, 1, 1}, GridCell{answerLabel(A), 1, 2, 1},
+    GridCell{answerOption(B), 2, 1, 1}, GridCell{answerLabel(B), 2, 2, 1},
+    GridCell{answerOption(C), 3, 1, 1}, GridCell{answerLabel(C), 3, 2, 1},
+    GridCell{answerOption(D), 4, 1, 1}, GridCell{answerLabel(D), 4, 2, 1},
 };
 
 constexpr std::array kNarrowGrids{
-    Grid{Form1, kFormColumns, false, kNarrowForm},
-    Grid{Frame1, 3, false, kLevelCells},
-    Grid{Frame2, 1, false, kQuestionCells},
-    Grid{Frame3, 2, true, kAnswerCells},
+    Grid{kWindow, kFormColumns, false, kNarrowForm},
+    Grid{kLevelGroup, 3, false, kLevelCells},
+    Grid{kQuestionGroup, 1, false, kQuestionCells},
+    Grid{kAnswerGroup, 2, true, kAnswerCells},
 };
 constexpr std::array kWideGrids{
-    Grid{Form1, kFormColumns, false, kWideForm},
-    Grid{Frame1, 3, false, kLevelCells},
-    Grid{Frame2, 1, false, kQuestionCells},
-    Grid{Frame3, 2, true, kAnswerCells},
+    Grid{kWindow, kFormColumns, false, kWideForm},
+    Grid{kLevelGroup, 3, false, kLevelCells},
+    Grid{kQuestionGroup, 1, false, kQuestionCells},
+    Grid{kAnswerGroup, 2, true, kAnswerCells},
 };
 
 } // namespace

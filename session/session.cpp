@@ -10,24 +10,6 @@ namespace quiz::session {
 
 using layout::ControlKind;
 
-void Change::applyTo(ControlView &view) const
-{
-    switch (property) {
-    case Property::Visible:
-        view.setVisible(control, flag);
-        return;
-    case Property::Enabled:
-        view.setEnabled(control, flag);
-        return;
-    case Property::Caption:
-        view.setCaption(control, caption);
-        return;
-    case Property::BackColor:
-        view.setBackColor(control, color);
-        return;
-    }
-}
-
 void Update::applyTo(ControlView &view) const
 {
     for (const Change &change : changes)
@@ -39,8 +21,8 @@ namespace {
 // A copy of the window the handlers can run on without touching the real one.
 class TrialWindow : public Controls {
 public:
-    explicit TrialWindow(const speech::WindowState &state) : state_(state) {}
-    const speech::WindowState &state() const { return state_; }
+    explicit TrialWindow(const window::WindowState &state) : state_(state) {}
+    const window::WindowState &state() const { return state_; }
 
     void setVisible(Control control, bool visible) override { state_[control].visible = visible; }
     void setEnabled(Control control, bool enabled) override { state_[control].enabled = enabled; }
@@ -52,7 +34,7 @@ public:
     bool value(Control option) const override { return state_[option].selected; }
 
 private:
-    speech::WindowState state_;
+    window::WindowState state_;
 };
 
 } // namespace
@@ -82,7 +64,7 @@ Update Session::click(Control control, std::optional<Control> focused)
     for (const engine::ClickHandler &handler : engine::kClickHandlers) {
         if (handler.control != control)
             continue;
-        const speech::WindowState before = state_;
+        const window::WindowState before = state_;
         (run_.*handler.run)();
         update.changes = std::exchange(changes_, {});
         update.report = speech::reportClick(before, state_, focused);
@@ -92,7 +74,7 @@ Update Session::click(Control control, std::optional<Control> focused)
 
 std::optional<Control> Session::pictureAfterEnter() const
 {
-    if (!state_.isUsable(Control::Command2))
+    if (!state_.isUsable(kEnterButton))
         return std::nullopt;
     TrialWindow trial(state_);
     engine::QuizRun(trial, run_.fields()).onCommand2Click();

@@ -7,7 +7,8 @@
 
 #include "engine/quiz_run.h"
 #include "speech/click_report.h"
-#include "speech/window_state.h"
+#include "window/change.h"
+#include "window/window_state.h"
 
 #include <optional>
 #include <string>
@@ -15,18 +16,7 @@
 
 namespace quiz::session {
 
-// One operation a handler carried out on a control, for a shell to carry
-// out on its own.
-struct Change {
-    enum class Property : std::uint8_t { Visible, Enabled, Caption, BackColor };
-    Control control;
-    Property property;
-    bool flag = false; // Visible, Enabled
-    std::string caption;
-    Color color = 0;
-
-    void applyTo(ControlView &view) const;
-};
+using window::Change;
 
 // What one event changed, in the order the handler did it, and, where the
 // event ran a handler, what a shell must do besides: the news, the focus,
@@ -60,7 +50,7 @@ public:
     // reports it. An option is selected first, as the click selects it.
     Update click(Control control, std::optional<Control> focused);
 
-    const speech::WindowState &state() const { return state_; }
+    const window::WindowState &state() const { return state_; }
     const engine::RunFields &fields() const { return run_.fields(); }
 
     // The picture a click on «ввод» (or «начать») would put on top now: the
@@ -80,7 +70,7 @@ private:
     void setBackColor(Control control, Color color) override;
     bool value(Control option) const override { return state_[option].selected; }
 
-    speech::WindowState state_;
+    window::WindowState state_;
     std::vector<Change> changes_; // the event's, so far
     engine::QuizRun run_{*this};
     Update loaded_;

@@ -50,8 +50,8 @@ ClickReport reportClick(const WindowState &before, const WindowState &after,
         report.answersShown = report.answersShown || !after[answerLabel(letter)].caption.empty();
     }
     for (int k = 1; k <= kQuestionsPerLevel; ++k) {
-        const ControlState &was = before[progressMark(k)];
-        const ControlState &is = after[progressMark(k)];
+        const window::ControlState &was = before[progressMark(k)];
+        const window::ControlState &is = after[progressMark(k)];
         if (is.backColor != was.backColor || is.visible != was.visible)
             report.names.push_back(progressMarkNameIn(after, k));
     }

@@ -7,13 +7,15 @@
 #pragma once
 
 #include "controls/roles.h"
-#include "speech/window_state.h"
+#include "window/window_state.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quiz::speech {
+
+using window::WindowState;
 
 // A control whose accessible name is now `name`: an answer option read with
 // its new answer, a progress mark with its new verdict or one that showed or
@@ -37,7 +39,7 @@ struct ClickReport {
     std::optional<Control> focus;
     // The picture a student sees, which is the one picture a screen reader
     // is shown, and whether the click changed it.
-    Control pictureOnTop = image(kTitlePicture);
+    Control pictureOnTop = kTitlePicture;
     bool pictureChanged = false;
     std::vector<NameChange> names;
     // Whether the answer group holds answers: while it holds none it has

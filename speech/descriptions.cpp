@@ -235,7 +235,7 @@ std::string progressMarkText(int number, Color backColor)
 
 std::string pictureName(int number)
 {
-    if (number == kTitlePicture)
+    if (number == kTitlePictureNumber)
         return "Заставка";
     if (kLevelPictures.holds(number)) {
         static constexpr std::array<const char *, kLevels> kLevelNames{

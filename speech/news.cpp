@@ -68,7 +68,7 @@ std::string newsAfterClick(const WindowState &before, const WindowState &after)
     // The picture that has come on top, unless it is the title again; a
     // question's picture goes with its question.
     const Control top = after.pictureOnTop();
-    if (top != before.pictureOnTop() && top != image(kTitlePicture)) {
+    if (top != before.pictureOnTop() && top != kTitlePicture) {
         const int number = pictureNumber(top);
         add(news, isQuestionPicture(top)
                       ? "Рисунок: " + sentence(std::string(pictureDescription(number)))
@@ -80,7 +80,7 @@ std::string newsAfterClick(const WindowState &before, const WindowState &after)
 std::string renamedButtonNews(const WindowState &before, const WindowState &after)
 {
     std::string news;
-    for (Control button : {Control::Command1, Control::Command2, Control::Command3}) {
+    for (Control button : {kGradeButton, kEnterButton, kOkButton}) {
         const std::string &was = before[button].caption;
         const std::string &is = after[button].caption;
         if (before.isShown(button) && after.isShown(button) && was != is)
@@ -102,7 +102,7 @@ std::optional<Control> focusAfterClick(const WindowState &state, std::optional<C
         else
             candidates.push_back(level);
     }
-    candidates.insert(candidates.end(), {Control::Command1, Control::Command2, Control::Command3});
+    candidates.insert(candidates.end(), {kGradeButton, kEnterButton, kOkButton});
     for (Control candidate : candidates) {
         if (state.isUsable(candidate))
             return candidate;

@@ -4,12 +4,14 @@
 // tells the same news and moves the focus the same way.
 #pragma once
 
-#include "speech/window_state.h"
+#include "window/window_state.h"
 
 #include <optional>
 #include <string>
 
 namespace quiz::speech {
+
+using window::WindowState;
 
 // The news of one click, from the window before and after it: the verdict
 // a progress mark has just taken, the question that has come up with its

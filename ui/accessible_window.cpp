@@ -20,7 +20,7 @@ namespace {
 
 // The one picture view a screen reader sees; it stands for whichever
 // picture is on top.
-constexpr Control kPictureObject = image(kTitlePicture);
+constexpr Control kPictureObject = kTitlePicture;
 
 // The names of the controls `container` shows a screen reader, in reading
 // order. Hidden controls stay in the list (a screen reader is told they are
@@ -187,15 +187,15 @@ QAccessibleInterface *windowObject(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     const QString name = widget->objectName();
     if (name == QLatin1String("Form1") && widget->isWindow())
-        return new OrderedContainer(widget, QAccessible::Window, Control::Form1);
+        return new OrderedContainer(widget, QAccessible::Window, kWindow);
     if (!widget->window() || widget->window()->objectName() != QLatin1String("Form1"))
         return nullptr;
     if (name == QLatin1String("Frame1"))
-        return new OrderedContainer(widget, QAccessible::Grouping, Control::Frame1);
+        return new OrderedContainer(widget, QAccessible::Grouping, kLevelGroup);
     if (name == QLatin1String("Frame2"))
-        return new OrderedContainer(widget, QAccessible::Grouping, Control::Frame2);
+        return new OrderedContainer(widget, QAccessible::Grouping, kQuestionGroup);
     if (name == QLatin1String("Frame3"))
-        return new OrderedContainer(widget, QAccessible::Grouping, Control::Frame3);
+        return new OrderedContainer(widget, QAccessible::Grouping, kAnswerGroup);
     if (isPictureView(widget)) {
         if (name == QString::fromStdString(controlName(kPictureObject)))
             return new PictureObject(widget);
@@ -245,7 +245,7 @@ ScreenReaderNews::ScreenReaderNews(QWidget *window, const WidgetControls &widget
 
 ScreenReaderNews::~ScreenReaderNews() { newsObject_.setParent(nullptr); }
 
-void ScreenReaderNews::start(const speech::WindowState &state)
+void ScreenReaderNews::start(const window::WindowState &state)
 {
     for (const speech::NameChange &change : speech::namesOf(state))
         rename(widgets_.widget(change.control), change);

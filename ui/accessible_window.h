@@ -42,7 +42,7 @@ public:
     ScreenReaderNews &operator=(const ScreenReaderNews &) = delete;
 
     // The names and the picture on top of the window as it starts.
-    void start(const speech::WindowState &state);
+    void start(const window::WindowState &state);
     // Renames what the click renamed, shows the picture object the picture
     // now on top, gives the focus a visible, enabled control where the
     // handler hid or disabled the focused one, and announces what changed.

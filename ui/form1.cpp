@@ -107,7 +107,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     palette.setColor(QPalette::Window, toQColor(layout::kFormBackColor));
     setPalette(palette);
     setAutoFillBackground(true);
-    controls_.add(Control::Form1, this);
+    controls_.add(kWindow, this);
 
     createControls();
     connectControls();

@@ -34,7 +34,7 @@ double heightOf(const DomControls &controls, Control control)
 Arrangement arrange(const DomControls &controls, layout::Size viewport)
 {
     const bool window = matches(windowFitsQuery());
-    val stage = controls.elements(Control::Form1).box;
+    val stage = controls.elements(kWindow).box;
     stage.call<void>("setAttribute", std::string("data-arrangement"),
                      std::string(window ? "window" : "small-screen"));
     if (!window) {
@@ -54,16 +54,16 @@ Arrangement arrange(const DomControls &controls, layout::Size viewport)
 // never below its legible side.
 void fitPicture(const DomControls &controls, layout::Size viewport)
 {
-    const val stage = controls.elements(Control::Form1).box;
+    const val stage = controls.elements(kWindow).box;
     const int content = stage["clientWidth"].as<int>() - 2 * layout::kGap;
     double buttons = 0;
-    for (Control button : {Control::Command1, Control::Command2, Control::Command3})
+    for (Control button : {kGradeButton, kEnterButton, kOkButton})
         buttons = std::max(buttons, heightOf(controls, button));
     const bool besideAnswers = matches(pictureBesideAnswersQuery());
     const double rest =
-        2 * layout::kGap + heightOf(controls, Control::Frame2) +
+        2 * layout::kGap + heightOf(controls, kQuestionGroup) +
         std::max<double>(buttons, layout::kMinTarget) +
-        (besideAnswers ? 2 * layout::kGap : heightOf(controls, Control::Frame3) + 3 * layout::kGap);
+        (besideAnswers ? 2 * layout::kGap : heightOf(controls, kAnswerGroup) + 3 * layout::kGap);
     const int side = layout::pictureSide(viewport, content, static_cast<int>(rest + 0.999));
     val style = stage["style"];
     if (style.call<val>("getPropertyValue", std::string("--picture-side")).as<std::string>() !=

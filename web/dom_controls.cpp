@@ -32,7 +32,7 @@ void DomControls::setEnabled(Control control, bool enabled)
 void DomControls::setCaption(Control control, std::string_view caption)
 {
     const std::string text(caption);
-    if (control == Control::Form1)
+    if (control == kWindow)
         val::global("document").set("title", text);
     else
         val(elements(control).text).set("textContent", text);

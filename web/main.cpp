@@ -30,7 +30,7 @@ using emscripten::val;
 // empty, locked options.
 void exposeAnswers(const DomControls &dom, bool shown)
 {
-    const val group = dom.elements(Control::Frame3).box;
+    const val group = dom.elements(kAnswerGroup).box;
     if (!shown)
         group.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
     else
@@ -49,7 +49,7 @@ public:
         // reader starts, not the locked level choice above it.
         val options = val::object();
         options.set("preventScroll", true);
-        dom_.elements(Control::Command3).input.call<void>("focus", options);
+        dom_.elements(kOkButton).input.call<void>("focus", options);
     }
 
     // Tells the session of a click and carries out what it says: the
@@ -82,7 +82,7 @@ public:
             if (newQuestion) {
                 val options = val::object();
                 options.set("block", std::string("start"));
-                dom_.elements(Control::Frame2).box.call<void>("scrollIntoView", options);
+                dom_.elements(kQuestionGroup).box.call<void>("scrollIntoView", options);
             }
         }
         prepareNextPicture();
@@ -260,7 +260,7 @@ EM_BOOL onTab(int, const EmscriptenKeyboardEvent *event, void *)
 // be used.
 void carryOutEarlyClicks(const DomControls &dom)
 {
-    dom.elements(Control::Form1).box.call<void>("removeAttribute", std::string("aria-busy"));
+    dom.elements(kWindow).box.call<void>("removeAttribute", std::string("aria-busy"));
     const val early = val::global("window")["earlyClicks"];
     if (early.isUndefined())
         return;

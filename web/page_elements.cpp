@@ -59,7 +59,7 @@ ControlElements adopt(const ControlPlace &place)
 
 void adoptControls(DomControls &controls)
 {
-    controls.add(Control::Form1, {byId("Form1"), val::undefined(), val::undefined()});
+    controls.add(kWindow, {byId("Form1"), val::undefined(), val::undefined()});
     for (const ControlPlace &place : layout::controlPlaces())
         controls.add(place.control, adopt(place));
 }

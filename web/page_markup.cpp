@@ -69,7 +69,7 @@ public:
     std::string of(Control control) const
     {
         const ControlPlace &place = layout::placeOf(control);
-        const speech::ControlState &now = state()[control];
+        const window::ControlState &now = state()[control];
         const std::string id = attribute("id", controlName(control));
         const std::string hidden = now.visible ? "" : " hidden";
         const std::string disabled = now.enabled ? "" : " disabled";
@@ -78,12 +78,12 @@ public:
         case ControlKind::GroupBox: {
             // The answer group says nothing while it holds no answers.
             const std::string quiet =
-                control == Control::Frame3 ? attribute("aria-hidden", "true") : "";
+                control == kAnswerGroup ? attribute("aria-hidden", "true") : "";
             return "<fieldset" + id + " class=\"group\"" + quiet + hidden + disabled + "><legend>" +
                    caption + "</legend>" + childrenOf(control) + "</fieldset>\n";
         }
         case ControlKind::OptionButton: {
-            const bool level = place.container == Control::Frame1;
+            const bool level = place.container == kLevelGroup;
             const std::string name = level ? place.caption : names_.at(control);
             return "<label" + id + " class=\"option\"" + hidden + "><input type=\"radio\"" +
                    attribute("name", level ? "level" : "answer") + attribute("aria-label", name) +
@@ -133,7 +133,7 @@ public:
     }
 
 private:
-    const speech::WindowState &state() const { return session_.state(); }
+    const window::WindowState &state() const { return session_.state(); }
 
     session::Session session_;
     std::map<Control, std::string> names_;
@@ -147,14 +147,14 @@ private:
 // before the run that shows it.
 std::vector<Control> picturesInRunOrder()
 {
-    std::vector<Control> order{image(kTitlePicture)};
+    std::vector<Control> order{kTitlePicture};
     for (int level = 1; level <= kLevels; ++level)
         order.push_back(levelPicture(level));
     for (int question = 1; question <= kQuestionsPerLevel; ++question)
         for (int number = kQuestionPictures.first; number <= kQuestionPictures.last; ++number)
             if (questionOfPicture(number) == question)
                 order.push_back(image(number));
-    order.push_back(image(kEndPicture));
+    order.push_back(kEndPicture);
     for (int grade = kHighestGrade; grade >= kLowestGrade; --grade)
         order.push_back(gradePicture(grade));
     return order;
@@ -174,6 +174,6 @@ int main(int argc, char **argv) // NOLINT(bugprone-exception-escape)
     // page through starts with the page, not with the news.
     std::printf("%s<div id=\"ScreenReaderNews\" class=\"screen-reader-only\" "
                 "aria-live=\"polite\"></div>\n",
-                Markup().childrenOf(Control::Form1).c_str());
+                Markup().childrenOf(kWindow).c_str());
     return 0;
 }

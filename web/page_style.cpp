@@ -110,7 +110,7 @@ void cell(const layout::GridCell &cell, bool withLook)
                     px(place.geometry.height) + ";";
             break;
         case ControlKind::BoxedLabel:
-            if (place.container == Control::Form1) { // a progress mark
+            if (place.container == kWindow) { // a progress mark
                 rule += " width: auto; height: auto; min-height: " + px(place.geometry.height + 7) +
                         ";";
                 break;
@@ -120,7 +120,7 @@ void cell(const layout::GridCell &cell, bool withLook)
         case ControlKind::PushButton:
             rule += " width: auto; height: auto; min-height: " + px(layout::kMinTarget) +
                     "; min-width: " + px(layout::kMinTarget) + ";";
-            if (place.container == Control::Frame3 && place.kind == ControlKind::BoxedLabel)
+            if (place.container == kAnswerGroup && place.kind == ControlKind::BoxedLabel)
                 rule += " cursor: pointer;";
             break;
         }
@@ -160,7 +160,7 @@ void gridArrangement()
     std::printf("@media not all and %s {\n@media %s {\n", kWindowFits.c_str(),
                 web::pictureBesideAnswersQuery().c_str());
     for (const layout::Grid &grid : layout::smallScreenGrids({from + 200, from}))
-        if (grid.container == Control::Form1)
+        if (grid.container == kWindow)
             for (const layout::GridCell &c : grid.cells)
                 cell(c, false);
     std::printf("}\n}\n");

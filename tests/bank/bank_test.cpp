@@ -72,7 +72,7 @@ void BankTest::answerKey()
         QCOMPARE(question->Level, level);
         QCOMPARE(question->Number, number);
         QCOMPARE(QChar('A' + int(question->Correct)), key[number - 1]);
-        QCOMPARE(question->Picture, image(firstPicture + number - 1));
+        QCOMPARE(question->Picture(), image(firstPicture + number - 1));
     }
 }
 
@@ -180,22 +180,22 @@ void BankTest::showQuestionReplacesTextsAndKeepsTheSelection()
     TableControls window;
     for (int k = 1; k <= kQuestionsPerLevel; ++k)
         window.setVisible(progressMark(k), false);
-    for (int n = kTitlePicture + 1; n <= kPictureCount; ++n)
+    for (int n = kTitlePictureNumber + 1; n <= kPictureCount; ++n)
         window.setVisible(image(n), false);
-    window.select(Control::Option5);
+    window.select(answerOption(AnswerLetter::B));
 
     ShowQuestion(window, *FindQuestion(3, 3));
     ShowQuestion(window, *FindQuestion(3, 4));
 
     const QuestionRecord &shown = *FindQuestion(3, 4);
-    QCOMPARE(window.at(Control::Label1).caption, std::string(shown.QuestionText));
+    QCOMPARE(window.at(kQuestionLabel).caption, std::string(shown.QuestionText));
     for (int letter = 0; letter < 4; ++letter)
         QCOMPARE(window.at(label(2 + letter)).caption,
                  std::string(shown.AnswerTexts[size_t(letter)]));
-    QVERIFY(window.at(Control::Label8).visible && window.at(Control::Label9).visible);
-    QVERIFY(window.at(Control::Image27).visible && window.at(Control::Image28).visible);
-    QCOMPARE(window.topPicture(), Control::Image28);
-    QVERIFY(window.value(Control::Option5));
+    QVERIFY(window.at(progressMark(3)).visible && window.at(progressMark(4)).visible);
+    QVERIFY(window.at(questionPicture(3, 3)).visible && window.at(questionPicture(3, 4)).visible);
+    QCOMPARE(window.topPicture(), questionPicture(3, 4));
+    QVERIFY(window.value(answerOption(AnswerLetter::B)));
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(window.at(progressMark(k)).backColor, ControlFaceColor);
 }

@@ -81,16 +81,16 @@ void EngineTest::loadEntersStartState()
     run.onLoad();
 
     QCOMPARE(visibleOf(window, 1, 39), QList<int>{1});
-    for (Control c : {Control::Frame1, Control::Frame2, Control::Frame3})
+    for (Control c : {kLevelGroup, kQuestionGroup, kAnswerGroup})
         QVERIFY(!window.at(c).enabled && window.at(c).visible);
     for (int n = 1; n <= 7; ++n)
         QVERIFY(!window.at(option(n)).enabled && window.at(option(n)).visible);
-    for (Control c : {Control::Command1, Control::Command2})
+    for (Control c : {kGradeButton, kEnterButton})
         QVERIFY(!window.at(c).visible && !window.at(c).enabled);
-    QVERIFY(window.at(Control::Command3).visible && window.at(Control::Command3).enabled);
+    QVERIFY(window.at(kOkButton).visible && window.at(kOkButton).enabled);
     for (int k = 1; k <= 10; ++k)
         QVERIFY(!window.at(progressMark(k)).visible);
-    QVERIFY(window.at(Control::Label16).visible);
+    QVERIFY(window.at(kCreditLine).visible);
     QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{0, 0, 0}));
     QCOMPARE(run.fields().Score, (std::array<std::int16_t, 3>{0, 0, 0}));
 }
@@ -136,9 +136,9 @@ void EngineTest::wholeRun()
     const int firstPicture = 4 + 10 * (level - 1) + 1;
 
     // The first press shows question 1 and judges nothing.
-    QCOMPARE(window.at(Control::Command2).caption, std::string("ввод"));
+    QCOMPARE(window.at(kEnterButton).caption, std::string("ввод"));
     QCOMPARE(window.topPicture(), image(firstPicture));
-    QCOMPARE(window.at(Control::Label1).caption, std::string(FindQuestion(level, 1)->QuestionText));
+    QCOMPARE(window.at(kQuestionLabel).caption, std::string(FindQuestion(level, 1)->QuestionText));
     QVERIFY(window.at(progressMark(1)).visible && !window.at(progressMark(2)).visible);
     QCOMPARE(window.at(progressMark(1)).backColor, ControlFaceColor);
 
@@ -153,21 +153,22 @@ void EngineTest::wholeRun()
         if (k < 10) {
             const QuestionRecord &next = *FindQuestion(level, k + 1);
             QCOMPARE(window.topPicture(), image(firstPicture + k));
-            QCOMPARE(window.at(Control::Label1).caption, std::string(next.QuestionText));
-            QCOMPARE(window.at(Control::Label5).caption, std::string(next.AnswerTexts[3]));
+            QCOMPARE(window.at(kQuestionLabel).caption, std::string(next.QuestionText));
+            QCOMPARE(window.at(answerLabel(AnswerLetter::D)).caption,
+                     std::string(next.AnswerTexts[3]));
             QVERIFY(window.at(progressMark(k + 1)).visible);
             QCOMPARE(window.at(progressMark(k + 1)).backColor, ControlFaceColor);
         }
     }
 
     // Finished: the end picture over the last question, only "оценка" to press.
-    QCOMPARE(window.topPicture(), Control::Image39);
+    QCOMPARE(window.topPicture(), kEndPicture);
     QVERIFY(window.at(image(firstPicture + 9)).visible);
-    QVERIFY(!window.at(Control::Command2).enabled);
-    QVERIFY(window.at(Control::Command1).enabled && window.at(Control::Command1).visible);
+    QVERIFY(!window.at(kEnterButton).enabled);
+    QVERIFY(window.at(kGradeButton).enabled && window.at(kGradeButton).visible);
     for (int n = 4; n <= 7; ++n)
         QVERIFY(!window.at(option(n)).enabled);
-    QVERIFY(!window.at(Control::Frame2).enabled && !window.at(Control::Frame3).enabled);
+    QVERIFY(!window.at(kQuestionGroup).enabled && !window.at(kAnswerGroup).enabled);
     for (int n = 1; n <= 5; ++n)
         QCOMPARE(window.at(label(n)).caption, std::string());
     QCOMPARE(int(run.fields().Score[level - 1]), score);
@@ -185,10 +186,10 @@ void EngineTest::wholeRun()
         QVERIFY(!window.at(progressMark(k)).visible);
         QCOMPARE(window.at(progressMark(k)).backColor, ControlFaceColor);
     }
-    QVERIFY(!window.at(Control::Command1).visible && !window.at(Control::Command2).visible);
-    QVERIFY(window.at(Control::Command3).visible);
-    QVERIFY(window.at(Control::Command1).enabled); // hidden, but still enabled
-    QCOMPARE(window.at(Control::Command2).caption, std::string("ввод"));
+    QVERIFY(!window.at(kGradeButton).visible && !window.at(kEnterButton).visible);
+    QVERIFY(window.at(kOkButton).visible);
+    QVERIFY(window.at(kGradeButton).enabled); // hidden, but still enabled
+    QCOMPARE(window.at(kEnterButton).caption, std::string("ввод"));
     QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{0, 0, 0}));
     QCOMPARE(int(run.fields().Score[level - 1]), score);
 }
@@ -239,29 +240,29 @@ void EngineTest::levelCanBeSwitchedBeforeTheFirstPress()
     QuizRun run(window);
     run.onLoad();
     run.onCommand3Click();
-    QVERIFY(!window.at(Control::Command2).enabled);
+    QVERIFY(!window.at(kEnterButton).enabled);
 
     chooseLevel(run, window, 2);
     QCOMPARE(visibleOf(window, 2, 4), QList<int>{3});
     chooseLevel(run, window, 1);
     QCOMPARE(visibleOf(window, 2, 4), QList<int>{2});
-    QVERIFY(window.at(Control::Command2).enabled);
+    QVERIFY(window.at(kEnterButton).enabled);
     QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{0, 0, 0}));
 
     run.onCommand2Click();
     QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{1, 0, 0}));
-    QCOMPARE(window.topPicture(), Control::Image5);
-    QVERIFY(window.at(Control::Image2).visible); // the level picture stays beneath
+    QCOMPARE(window.topPicture(), questionPicture(1, 1));
+    QVERIFY(window.at(levelPicture(1)).visible); // the level picture stays beneath
     for (int n = 1; n <= 3; ++n)
         QVERIFY(!window.at(option(n)).enabled);
-    QVERIFY(!window.at(Control::Frame1).enabled);
+    QVERIFY(!window.at(kLevelGroup).enabled);
 }
 
 void EngineTest::leftoverSelectionIsJudgedAsTheFirstAnswer()
 {
     TableControls window;
     QuizRun run(window);
-    window.select(Control::Option4); // "A", left from an earlier run
+    window.select(answerOption(AnswerLetter::A)); // "A", left from an earlier run
     startRun(run, window, 1);
     for (int k = 1; k <= 10; ++k)
         QCOMPARE(window.at(progressMark(k)).backColor, ControlFaceColor);
@@ -269,8 +270,8 @@ void EngineTest::leftoverSelectionIsJudgedAsTheFirstAnswer()
 
     run.onCommand2Click(); // "A" is right for question 1 of level 1
     QCOMPARE(window.at(progressMark(1)).backColor, MarkColorCorrect);
-    QVERIFY(window.value(Control::Option4)); // still selected for question 2
-    run.onCommand2Click();                   // ...and judged again: question 2 wants "D"
+    QVERIFY(window.value(answerOption(AnswerLetter::A))); // still selected for question 2
+    run.onCommand2Click(); // ...and judged again: question 2 wants "D"
     QCOMPARE(window.at(progressMark(2)).backColor, MarkColorWrong);
     QCOMPARE(int(run.fields().Score[0]), 1);
 }
@@ -280,7 +281,7 @@ void EngineTest::nextRunKeepsSelectionsAndWaitsForALevel()
     TableControls window;
     QuizRun run(window);
     startRun(run, window, 3);
-    window.select(Control::Option6);
+    window.select(answerOption(AnswerLetter::C));
     for (int k = 1; k <= 10; ++k)
         run.onCommand2Click();
     run.onCommand1Click();
@@ -288,11 +289,11 @@ void EngineTest::nextRunKeepsSelectionsAndWaitsForALevel()
     QVERIFY(score > 0);
 
     run.onCommand3Click();
-    QVERIFY(!window.at(Control::Command3).visible);
-    QVERIFY(window.at(Control::Command1).visible && !window.at(Control::Command1).enabled);
-    QVERIFY(window.at(Control::Command2).visible && !window.at(Control::Command2).enabled);
-    QCOMPARE(window.at(Control::Command2).caption, std::string("начать"));
-    QVERIFY(window.value(Control::Option3) && window.value(Control::Option6));
+    QVERIFY(!window.at(kOkButton).visible);
+    QVERIFY(window.at(kGradeButton).visible && !window.at(kGradeButton).enabled);
+    QVERIFY(window.at(kEnterButton).visible && !window.at(kEnterButton).enabled);
+    QCOMPARE(window.at(kEnterButton).caption, std::string("начать"));
+    QVERIFY(window.value(levelOption(3)) && window.value(answerOption(AnswerLetter::C)));
     QCOMPARE(visibleOf(window, 2, 39), QList<int>());
     QCOMPARE(run.fields().Score, (std::array<std::int16_t, 3>{0, 0, 0}));
 
@@ -300,7 +301,7 @@ void EngineTest::nextRunKeepsSelectionsAndWaitsForALevel()
     run.onOption3Click();
     run.onCommand2Click();
     QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{0, 0, 1}));
-    QCOMPARE(window.topPicture(), Control::Image25);
+    QCOMPARE(window.topPicture(), questionPicture(3, 1));
 }
 
 QTEST_APPLESS_MAIN(EngineTest)

@@ -27,8 +27,7 @@ QString name(Control control) { return QString::fromStdString(controlName(contro
 bool mayShare(Control a, Control b)
 {
     const auto okOverButton = [](Control ok, Control button) {
-        return ok == Control::Command3 &&
-               (button == Control::Command1 || button == Control::Command2);
+        return ok == kOkButton && (button == kGradeButton || button == kEnterButton);
     };
     return (isPicture(a) && isPicture(b)) || okOverButton(a, b) || okOverButton(b, a);
 }
@@ -123,7 +122,7 @@ void SmallScreenTest::formReadTopToBottom()
     };
     std::vector<GridCell> cells;
     for (const Grid &grid : smallScreenGrids({width, height}))
-        if (grid.container == Control::Form1)
+        if (grid.container == kWindow)
             cells.assign(grid.cells.begin(), grid.cells.end());
     QCOMPARE(cells.size(), controlPlaces().size() - 12); // all but the 12 in group boxes
     std::stable_sort(cells.begin(), cells.end(), [](const GridCell &a, const GridCell &b) {
@@ -176,7 +175,7 @@ void SmallScreenTest::gridRulesAtEverySize()
         for (const Grid &grid : smallScreenGrids(viewport)) {
             for (size_t i = 0; i < grid.cells.size(); ++i) {
                 const GridCell &a = grid.cells[i];
-                if (grid.container == Control::Form1) {
+                if (grid.container == kWindow) {
                     const int span = lastColumn(grid, a) - a.column + 1;
                     const double wide = formColumnsWidth(formGridWidth(viewport), span);
                     QVERIFY2(
@@ -197,7 +196,7 @@ void SmallScreenTest::gridRulesAtEverySize()
                              qPrintable(name(a.control) + " lies on " + name(b.control) + at));
                 }
             }
-            if (grid.container != Control::Frame3)
+            if (grid.container != kAnswerGroup)
                 continue;
             QVERIFY(grid.firstColumnFitsContent);
             for (const GridCell &text : grid.cells) {

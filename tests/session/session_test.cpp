@@ -41,8 +41,8 @@ public:
     {
         std::vector<std::string> found;
         for (const layout::ControlPlace &place : layout::controlPlaces()) {
-            const speech::ControlState &held = session.state()[place.control];
-            const speech::ControlState &shown = shown_.at(place.control);
+            const window::ControlState &held = session.state()[place.control];
+            const window::ControlState &shown = shown_.at(place.control);
             if (held.visible != shown.visible || held.enabled != shown.enabled ||
                 held.caption != shown.caption || held.backColor != shown.backColor)
                 found.push_back(controlName(place.control));
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    std::map<Control, speech::ControlState> shown_;
+    std::map<Control, window::ControlState> shown_;
 };
 
 Control letterOption(char letter) { return answerOption(static_cast<AnswerLetter>(letter - 'A')); }
@@ -61,13 +61,13 @@ Control letterOption(char letter) { return answerOption(static_cast<AnswerLetter
 std::string firstDifference(Session &session, ShellView &view,
                             const quiz::test::requirements::WholeRun &run)
 {
-    std::vector<Control> clicks{Control::Command3, levelOption(run.level), Control::Command2};
+    std::vector<Control> clicks{kOkButton, levelOption(run.level), kEnterButton};
     for (int k = 0; k < kQuestionsPerLevel; ++k) {
         if (run.answers[k] != '-')
             clicks.push_back(letterOption(run.answers[k]));
-        clicks.push_back(Control::Command2);
+        clicks.push_back(kEnterButton);
     }
-    clicks.push_back(Control::Command1);
+    clicks.push_back(kGradeButton);
     for (size_t n = 0; n < clicks.size(); ++n) {
         session.click(clicks[n], clicks[n]).applyTo(view);
         const std::vector<std::string> differ = view.differences(session);
@@ -110,8 +110,8 @@ void SessionTest::shellShowsWhatTheSessionHolds()
 void SessionTest::lockedOrHiddenClicksDoNothing_data()
 {
     QTest::addColumn<int>("clicked");
-    for (Control c : {Control::Command1, Control::Command2, Control::Option1, Control::Option3,
-                      Control::Option4, Control::Option7})
+    for (Control c : {kGradeButton, kEnterButton, levelOption(1), levelOption(3),
+                      answerOption(AnswerLetter::A), answerOption(AnswerLetter::D)})
         QTest::newRow(controlName(c).c_str()) << int(c);
 }
 
@@ -132,37 +132,39 @@ void SessionTest::tabStops()
 {
     Session session;
     // «Ok» alone: the first stop is the last, and Tab must stay on it.
-    QCOMPARE(session.tabStops(), std::vector<Control>{Control::Command3});
-    session.click(Control::Command3, Control::Command3);
+    QCOMPARE(session.tabStops(), std::vector<Control>{kOkButton});
+    session.click(kOkButton, kOkButton);
     // The level group is one stop, at its first option while none is chosen.
-    QCOMPARE(session.tabStops(), std::vector<Control>{Control::Option1});
-    session.click(Control::Option3, Control::Option3);
-    QCOMPARE(session.tabStops(), (std::vector<Control>{Control::Option3, Control::Command2}));
-    session.click(Control::Command2, Control::Command2);
-    session.click(Control::Option6, Control::Option6);
-    QCOMPARE(session.tabStops(), (std::vector<Control>{Control::Option6, Control::Command2}));
+    QCOMPARE(session.tabStops(), std::vector<Control>{levelOption(1)});
+    session.click(levelOption(3), levelOption(3));
+    QCOMPARE(session.tabStops(), (std::vector<Control>{levelOption(3), kEnterButton}));
+    session.click(kEnterButton, kEnterButton);
+    session.click(answerOption(AnswerLetter::C), answerOption(AnswerLetter::C));
+    QCOMPARE(session.tabStops(),
+             (std::vector<Control>{answerOption(AnswerLetter::C), kEnterButton}));
 }
 
 void SessionTest::pictureAfterEnter()
 {
     Session session;
     QCOMPARE(session.pictureAfterEnter(), std::nullopt); // «начать» is hidden
-    session.click(Control::Command3, Control::Command3);
-    session.click(Control::Option2, Control::Option2);
-    QCOMPARE(session.pictureAfterEnter(), std::optional(bank::FindQuestion(2, 1)->Picture));
+    session.click(kOkButton, kOkButton);
+    session.click(levelOption(2), levelOption(2));
+    QCOMPARE(session.pictureAfterEnter(), std::optional(bank::FindQuestion(2, 1)->Picture()));
     const Control before = session.state().pictureOnTop();
-    QCOMPARE(session.pictureAfterEnter(), std::optional(bank::FindQuestion(2, 1)->Picture));
+    QCOMPARE(session.pictureAfterEnter(), std::optional(bank::FindQuestion(2, 1)->Picture()));
     QCOMPARE(session.state().pictureOnTop(), before); // tried out, not done
     QCOMPARE(session.fields().QuestionCounter[1], std::int16_t(0));
     for (int k = 1; k <= kQuestionsPerLevel; ++k) {
-        session.click(Control::Command2, Control::Command2);
-        QCOMPARE(session.state().pictureOnTop(), bank::FindQuestion(2, k)->Picture);
+        session.click(kEnterButton, kEnterButton);
+        QCOMPARE(session.state().pictureOnTop(), bank::FindQuestion(2, k)->Picture());
         const std::optional<Control> next = session.pictureAfterEnter();
-        QCOMPARE(next, std::optional(k < kQuestionsPerLevel ? bank::FindQuestion(2, k + 1)->Picture
-                                                            : image(kEndPicture)));
+        QCOMPARE(next,
+                 std::optional(k < kQuestionsPerLevel ? bank::FindQuestion(2, k + 1)->Picture()
+                                                      : kEndPicture));
     }
-    session.click(Control::Command2, Control::Command2);
-    QCOMPARE(session.state().pictureOnTop(), image(kEndPicture));
+    session.click(kEnterButton, kEnterButton);
+    QCOMPARE(session.state().pictureOnTop(), kEndPicture);
     QCOMPARE(session.pictureAfterEnter(), std::nullopt); // «ввод» is locked
 }
 

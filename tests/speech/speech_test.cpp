@@ -9,8 +9,8 @@
 #include "speech/click_report.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
-#include "speech/window_state.h"
 #include "tests/support/requirements/spoken_runs.h"
+#include "window/window_state.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -59,7 +59,7 @@ class SpokenWindow {
 public:
     SpokenWindow()
     {
-        const speech::WindowState &state = session_.state();
+        const window::WindowState &state = session_.state();
         for (const NameChange &change : speech::namesOf(state))
             names_[change.control] = change.name;
         top_ = state.pictureOnTop();
@@ -70,7 +70,7 @@ public:
     std::string click(std::string_view caption)
     {
         const Control clicked = controlCaptioned(caption);
-        if (clicked == Control::Form1)
+        if (clicked == kWindow)
             return joined({"no control shows the caption «", caption, "»"});
         if (!session_.state().isUsable(clicked))
             return joined({"«", caption, "» cannot be clicked"});
@@ -95,7 +95,7 @@ public:
     // In the shape of SpokenStep::reached.
     std::string reached() const
     {
-        const speech::WindowState &state = session_.state();
+        const window::WindowState &state = session_.state();
         std::string lines;
         for (Control control : layout::readingOrder()) {
             const layout::ControlPlace &place = layout::placeOf(control);
@@ -106,7 +106,7 @@ public:
             bool answer = false;
             switch (place.kind) {
             case layout::ControlKind::GroupBox:
-                if (control == Control::Frame3 && !answersShown_)
+                if (control == kAnswerGroup && !answersShown_)
                     continue;
                 lines += joined({controlName(control), " group «", place.caption, "»\n"});
                 continue;
@@ -148,7 +148,7 @@ public:
 private:
     Control controlCaptioned(std::string_view caption) const
     {
-        const speech::WindowState &state = session_.state();
+        const window::WindowState &state = session_.state();
         for (const layout::ControlPlace &place : layout::controlPlaces()) {
             const bool clickable = place.kind == layout::ControlKind::PushButton ||
                                    place.kind == layout::ControlKind::OptionButton;
@@ -156,14 +156,14 @@ private:
                 state[place.control].caption == caption)
                 return place.control;
         }
-        return Control::Form1;
+        return kWindow;
     }
 
     session::Session session_;
     std::map<Control, std::string> names_;
-    Control top_ = Control::Image1;
+    Control top_ = kTitlePicture;
     bool answersShown_ = false;
-    std::optional<Control> focus_ = Control::Command3;
+    std::optional<Control> focus_ = kOkButton;
     std::string news_;
 };
 
@@ -223,14 +223,14 @@ void SpeechTest::spokenRuns()
 void SpeechTest::pictureOnTopFollowsTheStackingOrder()
 {
     const session::Session loaded;
-    speech::WindowState state = loaded.state();
-    QCOMPARE(state.pictureOnTop(), Control::Image1);
-    state[Control::Image7].visible = true;
-    state[Control::Image5].visible = true;
-    QCOMPARE(state.pictureOnTop(), Control::Image7);
-    state[Control::Image36].visible = true;
-    state[Control::Image35].visible = true;
-    QCOMPARE(state.pictureOnTop(), Control::Image36);
+    window::WindowState state = loaded.state();
+    QCOMPARE(state.pictureOnTop(), kTitlePicture);
+    state[questionPicture(1, 3)].visible = true;
+    state[questionPicture(1, 1)].visible = true;
+    QCOMPARE(state.pictureOnTop(), questionPicture(1, 3));
+    state[gradePicture(3)].visible = true;
+    state[gradePicture(2)].visible = true;
+    QCOMPARE(state.pictureOnTop(), gradePicture(3));
 }
 
 // The names a click changes, keyed by control name.
@@ -257,27 +257,27 @@ void SpeechTest::reportOfAWholeRun()
     Window window;
     QCOMPARE(namesOf(speech::namesOf(window.session.state())), atStart);
 
-    window.session.select(Control::Option2);
-    window.click(Control::Command3, Control::Command3);
-    QCOMPARE(window.report.focus, std::optional(Control::Option2)); // «Ok» hid itself
+    window.session.select(levelOption(2));
+    window.click(kOkButton, kOkButton);
+    QCOMPARE(window.report.focus, std::optional(levelOption(2))); // «Ok» hid itself
     QVERIFY(!window.report.pictureChanged);
-    QCOMPARE(window.report.pictureOnTop, Control::Image1);
+    QCOMPARE(window.report.pictureOnTop, kTitlePicture);
     QVERIFY(window.report.names.empty());
     QCOMPARE(window.report.renamedButtons, std::string()); // «начать» shows with its caption
     QVERIFY(!window.report.answersShown);
 
-    window.click(Control::Option2, Control::Option2);
+    window.click(levelOption(2), levelOption(2));
     QCOMPARE(window.report.focus, std::nullopt);
     QVERIFY(window.report.pictureChanged);
-    QCOMPARE(window.report.pictureOnTop, Control::Image3);
+    QCOMPARE(window.report.pictureOnTop, levelPicture(2));
     QVERIFY(window.report.names.empty());
 
     // Question 1 of level 2: its answers rename their options, its mark shows
     // (the names themselves are in the spoken runs).
-    window.click(Control::Command2, Control::Command2);
+    window.click(kEnterButton, kEnterButton);
     QCOMPARE(window.report.renamedButtons, "Кнопка «начать» теперь «ввод». ");
     QCOMPARE(window.report.focus, std::nullopt);
-    QCOMPARE(window.report.pictureOnTop, FindQuestion(2, 1)->Picture);
+    QCOMPARE(window.report.pictureOnTop, FindQuestion(2, 1)->Picture());
     QVERIFY(window.report.answersShown);
     std::vector<std::string> renamed;
     for (const NameChange &change : window.report.names)
@@ -286,30 +286,30 @@ void SpeechTest::reportOfAWholeRun()
              (std::vector<std::string>{"Option4", "Option5", "Option6", "Option7", "Label6"}));
 
     // B is right for question 1 of level 2, wrong for question 2.
-    window.session.select(Control::Option5);
-    window.click(Control::Command2, Control::Command2);
+    window.session.select(answerOption(AnswerLetter::B));
+    window.click(kEnterButton, kEnterButton);
     Names names = namesOf(window.report.names);
     QCOMPARE(names["Label6"], "Вопрос 1: верно");
     QCOMPARE(names["Label7"], "Вопрос 2: ещё не проверен");
     QCOMPARE(window.report.renamedButtons, std::string());
-    window.click(Control::Command2, Control::Command2);
+    window.click(kEnterButton, kEnterButton);
     QCOMPARE(namesOf(window.report.names)["Label7"], "Вопрос 2: неверно");
 
     for (int question = 4; question <= 10; ++question)
-        window.click(Control::Command2, Control::Command2);
+        window.click(kEnterButton, kEnterButton);
     // The end: the answers are gone, «ввод» locked itself.
-    window.click(Control::Command2, Control::Command2);
+    window.click(kEnterButton, kEnterButton);
     names = namesOf(window.report.names);
     for (const char *option : {"Option4", "Option5", "Option6", "Option7"})
         QCOMPARE(names[option], atStart.at(option));
-    QCOMPARE(window.report.focus, std::optional(Control::Command1));
-    QCOMPARE(window.report.pictureOnTop, Control::Image39);
+    QCOMPARE(window.report.focus, std::optional(kGradeButton));
+    QCOMPARE(window.report.pictureOnTop, kEndPicture);
     QVERIFY(!window.report.answersShown);
 
     // «оценка»: every mark hides and is pending again.
-    window.click(Control::Command1, Control::Command1);
+    window.click(kGradeButton, kGradeButton);
     QCOMPARE(namesOf(window.report.names), pendingMarks);
-    QCOMPARE(window.report.focus, std::optional(Control::Command3));
+    QCOMPARE(window.report.focus, std::optional(kOkButton));
     QVERIFY(window.report.pictureChanged);
 }
 
@@ -323,23 +323,19 @@ void SpeechTest::focusAfterClick_data()
     const auto row = [](const char *name, int level, int clicks, Control focused, int expected) {
         QTest::newRow(name) << level << clicks << int(focused) << expected;
     };
-    row("'Ok' hides itself: to the chosen level, простой", 1, 1, Control::Command3,
-        int(Control::Option1));
-    row("'Ok' hides itself: to the chosen level, средний", 2, 1, Control::Command3,
-        int(Control::Option2));
-    row("'Ok' hides itself: to the chosen level, сложный", 3, 1, Control::Command3,
-        int(Control::Option3));
-    row("a level click keeps the focus", 2, 2, Control::Option2, -1);
-    row("'начать' keeps the focus", 3, 3, Control::Command2, -1);
-    row("the last 'ввод' locks itself: to 'оценка'", 1, 13, Control::Command2,
-        int(Control::Command1));
-    row("an answer locked by the end: to 'оценка'", 2, 13, Control::Option5,
-        int(Control::Command1));
-    row("'оценка' hides itself: to 'Ok'", 3, 14, Control::Command1, int(Control::Command3));
+    row("'Ok' hides itself: to the chosen level, простой", 1, 1, kOkButton, int(levelOption(1)));
+    row("'Ok' hides itself: to the chosen level, средний", 2, 1, kOkButton, int(levelOption(2)));
+    row("'Ok' hides itself: to the chosen level, сложный", 3, 1, kOkButton, int(levelOption(3)));
+    row("a level click keeps the focus", 2, 2, levelOption(2), -1);
+    row("'начать' keeps the focus", 3, 3, kEnterButton, -1);
+    row("the last 'ввод' locks itself: to 'оценка'", 1, 13, kEnterButton, int(kGradeButton));
+    row("an answer locked by the end: to 'оценка'", 2, 13, answerOption(AnswerLetter::B),
+        int(kGradeButton));
+    row("'оценка' hides itself: to 'Ok'", 3, 14, kGradeButton, int(kOkButton));
     QTest::newRow("no focus at all: to the first control that can take it")
-        << 1 << 1 << -1 << int(Control::Option1);
+        << 1 << 1 << -1 << int(levelOption(1));
     QTest::newRow("no focus at all: to the level chosen before, сложный")
-        << 3 << 1 << -1 << int(Control::Option3);
+        << 3 << 1 << -1 << int(levelOption(3));
 }
 
 void SpeechTest::focusAfterClick()
@@ -351,16 +347,16 @@ void SpeechTest::focusAfterClick()
 
     Window window;
     window.session.select(levelOption(level));
-    window.session.select(Control::Option5);
+    window.session.select(answerOption(AnswerLetter::B));
     for (int n = 1; n <= clicks; ++n) {
         if (n == 1)
-            window.click(Control::Command3);
+            window.click(kOkButton);
         else if (n == 2)
             window.click(levelOption(level));
         else if (n <= 13)
-            window.click(Control::Command2);
+            window.click(kEnterButton);
         else
-            window.click(Control::Command1);
+            window.click(kGradeButton);
     }
     const auto target = speech::focusAfterClick(
         window.session.state(),

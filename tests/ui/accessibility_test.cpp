@@ -435,12 +435,12 @@ void AccessibilityTest::eachClickTellsWhatChanged()
     click("Option1");
     QVERIFY(form_->screenReaderNews().contains(description(2)));
     click("Command2"); // "начать": question 1 with its picture
-    QVERIFY(form_->screenReaderNews().startsWith("Вопрос 1: " + text(quiz::Control::Label1)));
+    QVERIFY(form_->screenReaderNews().startsWith("Вопрос 1: " + text(quiz::kQuestionLabel)));
     QVERIFY(form_->screenReaderNews().contains("Рисунок: " + description(5)));
     click("Option4"); // A: right for question 1
     click("Command2");
     QVERIFY(form_->screenReaderNews().startsWith("Вопрос 1: верно. Вопрос 2: " +
-                                                 text(quiz::Control::Label1)));
+                                                 text(quiz::kQuestionLabel)));
     QVERIFY(form_->screenReaderNews().contains("Рисунок: " + description(6)));
     QVERIFY(!form_->screenReaderNews().contains(description(5)));
     click("Command2"); // A again: wrong for question 2

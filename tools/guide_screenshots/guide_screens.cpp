@@ -47,25 +47,25 @@ public:
         if (!QTest::qWaitForWindowExposed(&window_))
             return fail(error, QStringLiteral("the window was not shown"));
         grab("01-start");
-        bool ok = click(Control::Command3); // «Ok»
-        ok = ok && click(option(kLevel));   // «средний»
+        bool ok = click(kOkButton);       // «Ok»
+        ok = ok && click(option(kLevel)); // «средний»
         if (ok)
             grab("02-level");
-        ok = ok && click(Control::Command2); // «начать»
+        ok = ok && click(kEnterButton); // «начать»
         // Three questions answered, the fourth with a wrong answer selected:
         // the guide's picture must not give a question's key away. The
         // student then thinks again and enters the right one.
         for (int number = 1; ok && number <= 3; ++number)
-            ok = click(answerFor(number)) && click(Control::Command2); // «ввод»
+            ok = click(answerFor(number)) && click(kEnterButton); // «ввод»
         ok = ok && click(wrongAnswerFor(4));
         if (ok)
             grab("03-question");
-        ok = ok && click(answerFor(4)) && click(Control::Command2);
+        ok = ok && click(answerFor(4)) && click(kEnterButton);
         for (int number = 5; ok && number <= 10; ++number)
-            ok = click(answerFor(number)) && click(Control::Command2);
+            ok = click(answerFor(number)) && click(kEnterButton);
         if (ok)
             grab("04-end");
-        ok = ok && click(Control::Command1); // «оценка»
+        ok = ok && click(kGradeButton); // «оценка»
         if (ok)
             grab("05-mark");
         if (!ok)

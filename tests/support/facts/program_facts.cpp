@@ -70,7 +70,7 @@ std::vector<int> markPictures(int level)
     std::vector<int> seen;
     for (int right = 0; right <= kQuestionsPerLevel; ++right) {
         test::TableControls window;
-        for (int n = kTitlePicture + 1; n <= kPictureCount; ++n)
+        for (int n = kTitlePictureNumber + 1; n <= kPictureCount; ++n)
             window.setVisible(image(n), false);
         engine::RunFields fields;
         fields.Score[size_t(level - 1)] = std::int16_t(right);
@@ -129,7 +129,7 @@ int main()
                     quoted(speech::spokenText(q.QuestionText)).c_str(),
                     quoted(q.AnswerTexts[0]).c_str(), quoted(q.AnswerTexts[1]).c_str(),
                     quoted(q.AnswerTexts[2]).c_str(), quoted(q.AnswerTexts[3]).c_str(),
-                    options.c_str(), quoted(controlName(q.Picture)).c_str());
+                    options.c_str(), quoted(controlName(q.Picture())).c_str());
     });
     std::printf(",\n\"pictures\": [");
     for (int n = 1; n <= kPictureCount; ++n)
@@ -161,7 +161,7 @@ int main()
                     quoted(speech::progressMarkText(k, MarkColorWrong)).c_str(),
                     quoted(speech::progressMarkText(k, ControlFaceColor)).c_str());
     std::printf("},\n");
-    std::printf("\"credit\": %s,\n", quoted(layout::placeOf(Control::Label16).caption).c_str());
+    std::printf("\"credit\": %s,\n", quoted(layout::placeOf(kCreditLine).caption).c_str());
     printList("key", test::requirements::kKey, [](const char *key) { std::printf("\"%s\"", key); });
     std::printf(",\n");
     printList(

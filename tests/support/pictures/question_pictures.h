@@ -72,7 +72,7 @@ inline SvgSource pictureSource(int picture)
 // The source of the picture the window shows with a question.
 inline SvgSource pictureSource(const bank::QuestionRecord &record)
 {
-    return pictureSource(int(record.Picture) - int(Control::Image1) + 1);
+    return pictureSource(int(record.Picture()) - int(kTitlePicture) + 1);
 }
 
 // The columns of a level's table of data texts: in the picture of question

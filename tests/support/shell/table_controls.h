@@ -5,14 +5,14 @@
 #pragma once
 
 #include "controls/roles.h"
-#include "speech/window_state.h"
+#include "window/window_state.h"
 
 #include <array>
 #include <string>
 
 namespace quiz::test {
 
-using speech::ControlState;
+using window::ControlState;
 
 class TableControls : public Controls {
 public:
@@ -40,11 +40,11 @@ public:
     // The topmost visible picture: higher numbers lie above lower ones.
     Control topPicture() const
     {
-        for (int n = kPictureCount; n > kTitlePicture; --n) {
+        for (int n = kPictureCount; n > kTitlePictureNumber; --n) {
             if (at(image(n)).visible)
                 return image(n);
         }
-        return image(kTitlePicture);
+        return kTitlePicture;
     }
 
 private:

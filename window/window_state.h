@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-namespace quiz::speech {
+namespace quiz::window {
 
 struct ControlState {
     bool visible = true;
@@ -41,4 +41,4 @@ private:
     std::array<ControlState, kControlCount> states_;
 };
 
-} // namespace quiz::speech
+} // namespace quiz::window

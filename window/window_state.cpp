@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speech/window_state.h"
+#include "window/window_state.h"
 
 #include "controls/roles.h"
 #include "layout/control_table.h"
 
-namespace quiz::speech {
+namespace quiz::window {
 
 using layout::ControlKind;
 using layout::ControlPlace;
@@ -16,15 +16,15 @@ WindowState::WindowState()
         state.caption = place.caption;
         state.backColor = place.backColor;
     }
-    (*this)[Control::Form1].caption = layout::kWindowTitle;
-    (*this)[Control::Form1].backColor = layout::kFormBackColor;
+    (*this)[kWindow].caption = layout::kWindowTitle;
+    (*this)[kWindow].backColor = layout::kFormBackColor;
 }
 
 bool WindowState::isShown(Control control) const
 {
     if (!(*this)[control].visible)
         return false;
-    return control == Control::Form1 || isShown(layout::placeOf(control).container);
+    return control == kWindow || isShown(layout::placeOf(control).container);
 }
 
 bool WindowState::isUsable(Control control) const
@@ -32,7 +32,7 @@ bool WindowState::isUsable(Control control) const
     for (Control c = control;; c = layout::placeOf(c).container) {
         if (!(*this)[c].visible || !(*this)[c].enabled)
             return false;
-        if (c == Control::Form1)
+        if (c == kWindow)
             return true;
     }
 }
@@ -45,7 +45,7 @@ Control WindowState::pictureOnTop() const
         if (place->kind == ControlKind::Picture && isShown(place->control))
             return place->control;
     }
-    return image(kTitlePicture);
+    return kTitlePicture;
 }
 
-} // namespace quiz::speech
+} // namespace quiz::window
