@@ -45,15 +45,7 @@ Session::Session()
     loaded_.changes = std::exchange(changes_, {});
 }
 
-void Session::select(Control chosen)
-{
-    if (layout::placeOf(chosen).kind != ControlKind::OptionButton)
-        return;
-    const Control group = layout::placeOf(chosen).container;
-    for (const layout::ControlPlace &place : layout::controlPlaces())
-        if (place.kind == ControlKind::OptionButton && place.container == group)
-            state_[place.control].selected = place.control == chosen;
-}
+void Session::select(Control chosen) { state_.select(chosen); }
 
 Update Session::click(Control control, std::optional<Control> focused)
 {

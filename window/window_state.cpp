@@ -20,6 +20,16 @@ WindowState::WindowState()
     (*this)[kWindow].backColor = layout::kFormBackColor;
 }
 
+void WindowState::select(Control chosen)
+{
+    if (layout::placeOf(chosen).kind != ControlKind::OptionButton)
+        return;
+    const Control group = layout::placeOf(chosen).container;
+    for (const ControlPlace &place : layout::controlPlaces())
+        if (place.kind == ControlKind::OptionButton && place.container == group)
+            (*this)[place.control].selected = place.control == chosen;
+}
+
 bool WindowState::isShown(Control control) const
 {
     if (!(*this)[control].visible)

@@ -30,6 +30,10 @@ public:
     }
     ControlState &operator[](Control control) { return states_[static_cast<size_t>(control)]; }
 
+    // The student selects an option: the rest of its group is cleared, as a
+    // radio group does. Anything but an option is left alone.
+    void select(Control option);
+
     // Visible, and so is the group box holding it.
     bool isShown(Control control) const;
     // Shown and enabled, in an enabled group box: it can be clicked.

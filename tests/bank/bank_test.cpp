@@ -2,7 +2,7 @@
 // The question table and the two operations on it, without widgets.
 #include "bank/question_bank.h"
 #include "tests/support/requirements/requirements.h"
-#include "tests/support/shell/table_controls.h"
+#include "tests/support/model/table_controls.h"
 
 #include <QFile>
 #include <QRegularExpression>

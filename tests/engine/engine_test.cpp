@@ -4,10 +4,11 @@
 #include "bank/question_bank.h"
 #include "engine/grading.h"
 #include "engine/quiz_run.h"
+#include "tests/support/model/table_controls.h"
+#include "tests/support/model/whole_run_clicks.h"
 #include "tests/support/requirements/requirements.h"
 #include "tests/support/requirements/whole_runs.h"
 #include "tests/support/shell/run_rows.h"
-#include "tests/support/shell/table_controls.h"
 
 #include <QTest>
 
@@ -44,7 +45,15 @@ void startRun(QuizRun &run, TableControls &window, int level)
     run.onCommand2Click();
 }
 
-Control letterOption(QChar letter) { return option(4 + (letter.unicode() - 'A')); }
+// A student's click, as a shell passes it on: an option is selected, and
+// the control's handler, where it has one, runs.
+void press(QuizRun &run, TableControls &window, Control control)
+{
+    window.select(control);
+    for (const engine::ClickHandler &handler : engine::kClickHandlers)
+        if (handler.control == control)
+            (run.*handler.run)();
+}
 
 // The numbers N of the pictures ImageN from `firstImage` to `lastImage` that
 // are visible, in order.
@@ -97,8 +106,7 @@ void EngineTest::loadEntersStartState()
 
 void EngineTest::wholeRun_data()
 {
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QString>("answers");   // one letter per question, '-' for none
+    QTest::addColumn<int>("row");           // in kWholeRuns, played click by click
     QTest::addColumn<QList<bool>>("right"); // per question: its mark green, else dark red
     QTest::addColumn<int>("score");
     // Shown after "оценка": Image35 … Image38 are the marks 2 … 5; the mark
@@ -109,7 +117,8 @@ void EngineTest::wholeRun_data()
     // The program's marks are held to each row's verdicts and mark picture;
     // the verdicts are held to the key here, stated apart from the program,
     // so that a row cannot pass by repeating the program's mistake.
-    for (const quiz::test::requirements::WholeRun &run : quiz::test::requirements::kWholeRuns) {
+    for (size_t row = 0; row < std::size(quiz::test::requirements::kWholeRuns); ++row) {
+        const quiz::test::requirements::WholeRun &run = quiz::test::requirements::kWholeRuns[row];
         const QList<bool> right = marks(run.verdicts);
         for (int k = 0; k < 10; ++k) {
             if ((run.answers[k] == kKey[run.level - 1][k]) != right[k])
@@ -117,35 +126,38 @@ void EngineTest::wholeRun_data()
         }
         const QList<int> shown =
             run.markPicture == 35 ? QList<int>{35} : QList<int>{35, run.markPicture};
-        QTest::newRow(run.name) << run.level << run.answers << right << int(right.count(true))
-                                << shown;
+        QTest::newRow(run.name) << int(row) << right << int(right.count(true)) << shown;
     }
 }
 
 void EngineTest::wholeRun()
 {
-    QFETCH(int, level);
-    QFETCH(QString, answers);
+    QFETCH(int, row);
     QFETCH(QList<bool>, right);
     QFETCH(int, score);
     QFETCH(QList<int>, gradePictures);
+    const quiz::test::requirements::WholeRun &played = quiz::test::requirements::kWholeRuns[row];
+    const int level = played.level;
 
     TableControls window;
     QuizRun run(window);
-    startRun(run, window, level);
-    const int firstPicture = 4 + 10 * (level - 1) + 1;
-
-    // The first press shows question 1 and judges nothing.
-    QCOMPARE(window.at(kEnterButton).caption, std::string("ввод"));
-    QCOMPARE(window.topPicture(), image(firstPicture));
-    QCOMPARE(window.at(kQuestionLabel).caption, std::string(FindQuestion(level, 1)->QuestionText));
-    QVERIFY(window.at(progressMark(1)).visible && !window.at(progressMark(2)).visible);
-    QCOMPARE(window.at(progressMark(1)).backColor, ControlFaceColor);
-
-    for (int k = 1; k <= 10; ++k) {
-        if (answers[k - 1] != '-')
-            window.select(letterOption(answers[k - 1]));
-        run.onCommand2Click();
+    run.onLoad();
+    const int firstPicture = pictureNumber(questionPicture(level, 1));
+    for (const quiz::test::RunClick &click : quiz::test::wholeRunClicks(played)) {
+        press(run, window, click.control);
+        const int k = click.answers;
+        if (click.control != kEnterButton)
+            continue;
+        if (k == 0) {
+            // The first press shows question 1 and judges nothing.
+            QCOMPARE(window.at(kEnterButton).caption, std::string("ввод"));
+            QCOMPARE(window.topPicture(), image(firstPicture));
+            QCOMPARE(window.at(kQuestionLabel).caption,
+                     std::string(FindQuestion(level, 1)->QuestionText));
+            QVERIFY(window.at(progressMark(1)).visible && !window.at(progressMark(2)).visible);
+            QCOMPARE(window.at(progressMark(1)).backColor, ControlFaceColor);
+            continue;
+        }
 
         const Color expected = right[k - 1] ? MarkColorCorrect : MarkColorWrong;
         QCOMPARE(window.at(progressMark(k)).backColor, expected);
@@ -158,29 +170,30 @@ void EngineTest::wholeRun()
                      std::string(next.AnswerTexts[3]));
             QVERIFY(window.at(progressMark(k + 1)).visible);
             QCOMPARE(window.at(progressMark(k + 1)).backColor, ControlFaceColor);
+            continue;
+        }
+
+        // Finished: the end picture over the last question, only "оценка" to press.
+        QCOMPARE(window.topPicture(), kEndPicture);
+        QVERIFY(window.at(image(firstPicture + 9)).visible);
+        QVERIFY(!window.at(kEnterButton).enabled);
+        QVERIFY(window.at(kGradeButton).enabled && window.at(kGradeButton).visible);
+        for (int n = 4; n <= 7; ++n)
+            QVERIFY(!window.at(option(n)).enabled);
+        QVERIFY(!window.at(kQuestionGroup).enabled && !window.at(kAnswerGroup).enabled);
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(window.at(label(n)).caption, std::string());
+        QCOMPARE(int(run.fields().Score[level - 1]), score);
+        for (int other = 1; other <= 3; ++other) {
+            if (other != level) {
+                QCOMPARE(int(run.fields().QuestionCounter[other - 1]), 0);
+                QCOMPARE(int(run.fields().Score[other - 1]), 0);
+            }
         }
     }
 
-    // Finished: the end picture over the last question, only "оценка" to press.
-    QCOMPARE(window.topPicture(), kEndPicture);
-    QVERIFY(window.at(image(firstPicture + 9)).visible);
-    QVERIFY(!window.at(kEnterButton).enabled);
-    QVERIFY(window.at(kGradeButton).enabled && window.at(kGradeButton).visible);
-    for (int n = 4; n <= 7; ++n)
-        QVERIFY(!window.at(option(n)).enabled);
-    QVERIFY(!window.at(kQuestionGroup).enabled && !window.at(kAnswerGroup).enabled);
-    for (int n = 1; n <= 5; ++n)
-        QCOMPARE(window.at(label(n)).caption, std::string());
-    QCOMPARE(int(run.fields().Score[level - 1]), score);
-    for (int other = 1; other <= 3; ++other) {
-        if (other != level) {
-            QCOMPARE(int(run.fields().QuestionCounter[other - 1]), 0);
-            QCOMPARE(int(run.fields().Score[other - 1]), 0);
-        }
-    }
-
-    // Graded: marks hidden and uncoloured, counters 0, the score kept.
-    run.onCommand1Click();
+    // Graded («оценка», the run's last click): marks hidden and uncoloured,
+    // counters 0, the score kept.
     QCOMPARE(visibleOf(window, 2, 39), gradePictures);
     for (int k = 1; k <= 10; ++k) {
         QVERIFY(!window.at(progressMark(k)).visible);

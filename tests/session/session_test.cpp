@@ -6,8 +6,8 @@
 #include "bank/question_bank.h"
 #include "layout/control_table.h"
 #include "session/session.h"
+#include "tests/support/model/whole_run_clicks.h"
 #include "tests/support/requirements/whole_runs.h"
-#include "tests/support/shell/table_controls.h"
 
 #include <QTest>
 
@@ -54,25 +54,18 @@ private:
     std::map<Control, window::ControlState> shown_;
 };
 
-Control letterOption(char letter) { return answerOption(static_cast<AnswerLetter>(letter - 'A')); }
-
 // Plays a whole run as a shell does, every update applied to `view`; the
 // first click after which the view shows other than the session holds.
 std::string firstDifference(Session &session, ShellView &view,
                             const quiz::test::requirements::WholeRun &run)
 {
-    std::vector<Control> clicks{kOkButton, levelOption(run.level), kEnterButton};
-    for (int k = 0; k < kQuestionsPerLevel; ++k) {
-        if (run.answers[k] != '-')
-            clicks.push_back(letterOption(run.answers[k]));
-        clicks.push_back(kEnterButton);
-    }
-    clicks.push_back(kGradeButton);
+    const std::vector<quiz::test::RunClick> clicks = quiz::test::wholeRunClicks(run);
     for (size_t n = 0; n < clicks.size(); ++n) {
-        session.click(clicks[n], clicks[n]).applyTo(view);
+        const Control clicked = clicks[n].control;
+        session.click(clicked, clicked).applyTo(view);
         const std::vector<std::string> differ = view.differences(session);
         if (!differ.empty())
-            return "click " + std::to_string(n + 1) + " on " + controlName(clicks[n]) + ": " +
+            return "click " + std::to_string(n + 1) + " on " + controlName(clicked) + ": " +
                    differ.front() + " differs";
     }
     return {};

@@ -19,7 +19,7 @@
 #include "tests/support/requirements/spoken_runs.h"
 #include "tests/support/requirements/touch_target.h"
 #include "tests/support/requirements/whole_runs.h"
-#include "tests/support/shell/table_controls.h"
+#include "tests/support/model/table_controls.h"
 
 #include <cstdio>
 #include <string>
