@@ -20,9 +20,9 @@ endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(package_description
-    "A knowledge test in school physics on thermal phenomena for\n"
-    "Russian-speaking students: three levels of ten multiple-choice questions\n"
-    "with pictures, progress marks and a school mark from 2 to 5.")
+    "Ученик выбирает один из трёх уровней сложности и отвечает на десять\n"
+    "вопросов с вариантами ответов A–D, у каждого из которых есть рисунок с\n"
+    "данными задачи; в конце программа показывает школьную оценку от 2 до 5.")
 string(CONCAT package_description ${package_description})
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
 

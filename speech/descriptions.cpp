@@ -14,7 +14,7 @@ namespace {
 // One entry per picture, Image1 first.
 constexpr std::array<std::string_view, kPictureCount> kDescriptions{
     product::kHasContact ? "Заставка: название «" QUIZ_PRODUCT_NAME "» на фоне ночного неба; ниже: "
-                           "«Вопросы и отзывы: " QUIZ_PRODUCT_CONTACT "»."
+                           "«" QUIZ_PRODUCT_CONTACT_HEADING " " QUIZ_PRODUCT_CONTACT "»."
                          : "Заставка: название «" QUIZ_PRODUCT_NAME "» на фоне ночного неба.",
     "Простой уровень, максимальная оценка — три балла. От нуля до семи правильных ответов — "
     "оценка 2, от восьми до десяти — оценка 3.",
