@@ -35,7 +35,7 @@ void QuizRun::onLoad()
         controls_.setVisible(progressMark(k), false);
 }
 
-void QuizRun::onCommand3Click()
+void QuizRun::onOkClick()
 {
     controls_.setVisible(kOkButton, false);
     controls_.setVisible(kGradeButton, true);
@@ -49,9 +49,9 @@ void QuizRun::onCommand3Click()
     fields_.Score = {0, 0, 0};
 }
 
-void QuizRun::onOption1Click() { chooseLevel(levelPicture(1), levelPicture(2), levelPicture(3)); }
-void QuizRun::onOption2Click() { chooseLevel(levelPicture(2), levelPicture(1), levelPicture(3)); }
-void QuizRun::onOption3Click() { chooseLevel(levelPicture(3), levelPicture(1), levelPicture(2)); }
+void QuizRun::onLevel1Click() { chooseLevel(levelPicture(1), levelPicture(2), levelPicture(3)); }
+void QuizRun::onLevel2Click() { chooseLevel(levelPicture(2), levelPicture(1), levelPicture(3)); }
+void QuizRun::onLevel3Click() { chooseLevel(levelPicture(3), levelPicture(1), levelPicture(2)); }
 
 void QuizRun::chooseLevel(Control shownPicture, Control hidden1, Control hidden2)
 {
@@ -62,7 +62,7 @@ void QuizRun::chooseLevel(Control shownPicture, Control hidden1, Control hidden2
     fields_.QuestionCounter = {0, 0, 0};
 }
 
-void QuizRun::onCommand2Click()
+void QuizRun::onEnterClick()
 {
     // Lock the level choice and open the answers.
     controls_.setEnabled(kLevelGroup, false);
@@ -107,7 +107,7 @@ void QuizRun::onCommand2Click()
     EvaluateAnswers(controls_, fields_);
 }
 
-void QuizRun::onCommand1Click()
+void QuizRun::onGradeClick()
 {
     for (int k = 1; k <= kQuestionsPerLevel; ++k)
         controls_.setVisible(progressMark(k), false);

@@ -18,13 +18,13 @@ public:
     // would do, tried out on a copy of the window.
     QuizRun(Controls &controls, const RunFields &fields) : controls_(controls), fields_(fields) {}
 
-    void onLoad();          // Form1 is created
-    void onCommand3Click(); // "Ok": open the level choice
-    void onOption1Click();  // level 1 "простой"
-    void onOption2Click();  // level 2 "средний"
-    void onOption3Click();  // level 3 "сложный"
-    void onCommand2Click(); // "начать" / "ввод"
-    void onCommand1Click(); // "оценка"
+    void onLoad();        // the window is created
+    void onOkClick();     // "Ok": open the level choice
+    void onLevel1Click(); // level 1 "простой"
+    void onLevel2Click(); // level 2 "средний"
+    void onLevel3Click(); // level 3 "сложный"
+    void onEnterClick();  // "начать" / "ввод"
+    void onGradeClick();  // "оценка"
 
     const RunFields &fields() const { return fields_; }
 
@@ -43,9 +43,9 @@ struct ClickHandler {
 };
 
 inline constexpr ClickHandler kClickHandlers[] = {
-    {kOkButton, &QuizRun::onCommand3Click},     {levelOption(1), &QuizRun::onOption1Click},
-    {levelOption(2), &QuizRun::onOption2Click}, {levelOption(3), &QuizRun::onOption3Click},
-    {kEnterButton, &QuizRun::onCommand2Click},  {kGradeButton, &QuizRun::onCommand1Click},
+    {kOkButton, &QuizRun::onOkClick},          {levelOption(1), &QuizRun::onLevel1Click},
+    {levelOption(2), &QuizRun::onLevel2Click}, {levelOption(3), &QuizRun::onLevel3Click},
+    {kEnterButton, &QuizRun::onEnterClick},    {kGradeButton, &QuizRun::onGradeClick},
 };
 
 } // namespace quiz::engine

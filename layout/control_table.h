@@ -15,9 +15,9 @@ inline constexpr Color kPlatformColor = 0xFF000000;
 
 // What kind of control stands for a control, and how it is drawn.
 enum class ControlKind {
-    GroupBox,     // Frame1..Frame3
-    OptionButton, // Option1..Option7
-    PushButton,   // Command1..Command3
+    GroupBox,     // the three groups
+    OptionButton, // the level options and the answer letters
+    PushButton,   // the three buttons
     BoxedLabel,   // a framed, centred, word-wrapped text: the question, answers, marks
     CreditLine,   // one line of plain text in the platform's font and highlight colour
     Picture,      // ImageN, every picture (controls/roles.h)
@@ -39,7 +39,7 @@ struct Size {
 struct ControlPlace {
     Control control;
     ControlKind kind;
-    Control container; // Form1 or the group box holding it
+    Control container; // the window or the group box holding it
     Rect geometry;     // relative to the container
     const char *caption;
     double pointSize; // 0: the platform's default interface font
@@ -47,12 +47,12 @@ struct ControlPlace {
     Color foreColor;
 };
 
-// Every control except Form1, in the order they are created. Within one
+// Every control except the window, in the order they are created. Within one
 // container a later control lies above an earlier one, so the rows run from
 // the bottom of the stacking order to its top.
 std::span<const ControlPlace> controlPlaces();
 
-// The row of one control; Form1 has none.
+// The row of one control; the window has none.
 const ControlPlace &placeOf(Control control);
 
 // Keyboard focus order of the controls that take the focus.

@@ -69,7 +69,7 @@ std::optional<Control> Session::pictureAfterEnter() const
     if (!state_.isUsable(kEnterButton))
         return std::nullopt;
     TrialWindow trial(state_);
-    engine::QuizRun(trial, run_.fields()).onCommand2Click();
+    engine::QuizRun(trial, run_.fields()).onEnterClick();
     return trial.state().pictureOnTop();
 }
 

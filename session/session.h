@@ -30,7 +30,7 @@ struct Update {
 
 class Session : private Controls {
 public:
-    // The window as the control table lays it out, after Form1's load.
+    // The window as the control table lays it out, after its load.
     Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;

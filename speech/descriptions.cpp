@@ -11,7 +11,7 @@ namespace quiz::speech {
 
 namespace {
 
-// One entry per picture, Image1 first.
+// One entry per picture, the title first.
 constexpr std::array<std::string_view, kPictureCount> kDescriptions{
     product::kHasContact ? "Заставка: название «" QUIZ_PRODUCT_NAME "» на фоне ночного неба; ниже: "
                            "«" QUIZ_PRODUCT_CONTACT_HEADING " " QUIZ_PRODUCT_CONTACT "»."

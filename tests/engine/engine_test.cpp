@@ -29,20 +29,20 @@ void chooseLevel(QuizRun &run, TableControls &window, int level)
 {
     window.select(option(level));
     if (level == 1)
-        run.onOption1Click();
+        run.onLevel1Click();
     if (level == 2)
-        run.onOption2Click();
+        run.onLevel2Click();
     if (level == 3)
-        run.onOption3Click();
+        run.onLevel3Click();
 }
 
 // Loads the window, presses "Ok", chooses the level and presses "начать".
 void startRun(QuizRun &run, TableControls &window, int level)
 {
     run.onLoad();
-    run.onCommand3Click();
+    run.onOkClick();
     chooseLevel(run, window, level);
-    run.onCommand2Click();
+    run.onEnterClick();
 }
 
 // A student's click, as a shell passes it on: an option is selected, and
@@ -252,7 +252,7 @@ void EngineTest::levelCanBeSwitchedBeforeTheFirstPress()
     TableControls window;
     QuizRun run(window);
     run.onLoad();
-    run.onCommand3Click();
+    run.onOkClick();
     QVERIFY(!window.at(kEnterButton).enabled);
 
     chooseLevel(run, window, 2);
@@ -262,7 +262,7 @@ void EngineTest::levelCanBeSwitchedBeforeTheFirstPress()
     QVERIFY(window.at(kEnterButton).enabled);
     QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{0, 0, 0}));
 
-    run.onCommand2Click();
+    run.onEnterClick();
     QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{1, 0, 0}));
     QCOMPARE(window.topPicture(), questionPicture(1, 1));
     QVERIFY(window.at(levelPicture(1)).visible); // the level picture stays beneath
@@ -281,10 +281,10 @@ void EngineTest::leftoverSelectionIsJudgedAsTheFirstAnswer()
         QCOMPARE(window.at(progressMark(k)).backColor, ControlFaceColor);
     QCOMPARE(int(run.fields().Score[0]), 0);
 
-    run.onCommand2Click(); // "A" is right for question 1 of level 1
+    run.onEnterClick(); // "A" is right for question 1 of level 1
     QCOMPARE(window.at(progressMark(1)).backColor, MarkColorCorrect);
     QVERIFY(window.value(answerOption(AnswerLetter::A))); // still selected for question 2
-    run.onCommand2Click(); // ...and judged again: question 2 wants "D"
+    run.onEnterClick(); // ...and judged again: question 2 wants "D"
     QCOMPARE(window.at(progressMark(2)).backColor, MarkColorWrong);
     QCOMPARE(int(run.fields().Score[0]), 1);
 }
@@ -296,12 +296,12 @@ void EngineTest::nextRunKeepsSelectionsAndWaitsForALevel()
     startRun(run, window, 3);
     window.select(answerOption(AnswerLetter::C));
     for (int k = 1; k <= 10; ++k)
-        run.onCommand2Click();
-    run.onCommand1Click();
+        run.onEnterClick();
+    run.onGradeClick();
     const int score = run.fields().Score[2];
     QVERIFY(score > 0);
 
-    run.onCommand3Click();
+    run.onOkClick();
     QVERIFY(!window.at(kOkButton).visible);
     QVERIFY(window.at(kGradeButton).visible && !window.at(kGradeButton).enabled);
     QVERIFY(window.at(kEnterButton).visible && !window.at(kEnterButton).enabled);
@@ -311,8 +311,8 @@ void EngineTest::nextRunKeepsSelectionsAndWaitsForALevel()
     QCOMPARE(run.fields().Score, (std::array<std::int16_t, 3>{0, 0, 0}));
 
     // Clicking the level that is still selected starts the same level again.
-    run.onOption3Click();
-    run.onCommand2Click();
+    run.onLevel3Click();
+    run.onEnterClick();
     QCOMPARE(run.fields().QuestionCounter, (std::array<std::int16_t, 3>{0, 0, 1}));
     QCOMPARE(window.topPicture(), questionPicture(3, 1));
 }
