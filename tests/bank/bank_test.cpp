@@ -13,7 +13,7 @@ using quiz::bank::FindQuestion;
 using quiz::bank::QuestionBank;
 using quiz::bank::QuestionRecord;
 using quiz::bank::ShowQuestion;
-using quiz::test::TableControls;
+using quiz::test::model::TableControls;
 
 namespace {
 

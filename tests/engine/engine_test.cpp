@@ -19,7 +19,7 @@ using quiz::engine::QuizRun;
 using quiz::engine::RunFields;
 using quiz::engine::ShowGrade;
 using quiz::test::marks;
-using quiz::test::TableControls;
+using quiz::test::model::TableControls;
 
 namespace {
 
@@ -143,7 +143,7 @@ void EngineTest::wholeRun()
     QuizRun run(window);
     run.onLoad();
     const int firstPicture = pictureNumber(questionPicture(level, 1));
-    for (const quiz::test::RunClick &click : quiz::test::wholeRunClicks(played)) {
+    for (const quiz::test::model::RunClick &click : quiz::test::model::wholeRunClicks(played)) {
         press(run, window, click.control);
         const int k = click.answers;
         if (click.control != kEnterButton)

@@ -59,7 +59,7 @@ private:
 std::string firstDifference(Session &session, ShellView &view,
                             const quiz::test::requirements::WholeRun &run)
 {
-    const std::vector<quiz::test::RunClick> clicks = quiz::test::wholeRunClicks(run);
+    const std::vector<quiz::test::model::RunClick> clicks = quiz::test::model::wholeRunClicks(run);
     for (size_t n = 0; n < clicks.size(); ++n) {
         const Control clicked = clicks[n].control;
         session.click(clicked, clicked).applyTo(view);

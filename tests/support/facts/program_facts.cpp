@@ -69,7 +69,7 @@ std::vector<int> markPictures(int level)
 {
     std::vector<int> seen;
     for (int right = 0; right <= kQuestionsPerLevel; ++right) {
-        test::TableControls window;
+        test::model::TableControls window;
         for (int n = kTitlePictureNumber + 1; n <= kPictureCount; ++n)
             window.setVisible(image(n), false);
         engine::RunFields fields;

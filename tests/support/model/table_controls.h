@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace quiz::test {
+namespace quiz::test::model {
 
 using window::ControlState;
 
@@ -38,4 +38,4 @@ private:
     window::WindowState state_;
 };
 
-} // namespace quiz::test
+} // namespace quiz::test::model

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace quiz::test {
+namespace quiz::test::model {
 
 struct RunClick {
     Control control;
@@ -32,4 +32,4 @@ inline std::vector<RunClick> wholeRunClicks(const requirements::WholeRun &run)
     return clicks;
 }
 
-} // namespace quiz::test
+} // namespace quiz::test::model
