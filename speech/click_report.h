@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Everything a shell must do after a click besides what the handler's
 // operations did: what a screen reader is told, where the focus goes, which
-// picture a screen reader is shown and which accessible names change. Both
-// shells take the window's state before and after the click, ask for this
-// report and carry it out; the control operations never reach speech.
+// picture a screen reader is shown and which accessible names change. The
+// session makes the report from the window's state before and after the
+// click and hands it over with the click's changes; both shells carry it
+// out. The control operations never reach speech.
 #pragma once
 
 #include "controls/roles.h"
