@@ -21,6 +21,7 @@ using quiz::ui::Form1;
 
 namespace {
 
+using quiz::test::nameOf;
 using quiz::test::requirements::kKey;
 using quiz::test::requirements::kPictureCentre;
 
@@ -117,7 +118,7 @@ void AccessibilityTest::progressMarksSayTheirVerdict()
 
     const QStringList expected{"Вопрос 1: верно", "Вопрос 2: неверно", "Вопрос 3: ещё не проверен"};
     for (int k = 1; k <= 3; ++k) {
-        QWidget *mark = widget(QString("Label%1").arg(5 + k));
+        QWidget *mark = widget(nameOf(quiz::progressMark(k)));
         QCOMPARE(accessible(mark, QAccessible::Name), expected[k - 1]);
         QCOMPARE(mark->toolTip(), expected[k - 1]);
     }
@@ -274,15 +275,13 @@ void AccessibilityTest::wholeRunByKeyboard()
     key(Qt::Key_Space);
 
     for (int k = 1; k <= 10; ++k) {
-        QCOMPARE(form_->childAt(kPictureCentre)->objectName(),
-                 QString("Image%1").arg(4 + 10 * (level - 1) + k));
+        QCOMPARE(form_->childAt(kPictureCentre)->objectName(), nameOf(quiz::questionPicture(level, k)));
         key(Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY(tabTo(inGroup(4, 7)));
         QVERIFY(select(4 + (kKey[level - 1][k - 1] - 'A')));
         QVERIFY(tabTo(is("Command2")));
         key(Qt::Key_Space);
-        QCOMPARE(widget(QString("Label%1").arg(5 + k))->toolTip(),
-                 QString("Вопрос %1: верно").arg(k));
+        QCOMPARE(widget(nameOf(quiz::progressMark(k)))->toolTip(), QString("Вопрос %1: верно").arg(k));
     }
 
     QCOMPARE(form_->childAt(kPictureCentre)->objectName(), QString("Image39"));

@@ -40,6 +40,7 @@ using quiz::ui::Form1;
 namespace {
 
 using quiz::test::marks;
+using quiz::test::nameOf;
 using quiz::test::requirements::kPictureCentre;
 // Text colours the platform's palette gives.
 constexpr quint32 kButtonText = 0x1000000;
@@ -259,7 +260,7 @@ void WindowTest::looks_data()
         row(name, "", 15, face, navy);
     const char *const marks[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     for (int k = 1; k <= 10; ++k)
-        row(qPrintable(QString("Label%1").arg(5 + k)), marks[k - 1], 12, face, white);
+        row(qPrintable(nameOf(progressMark(k))), marks[k - 1], 12, face, white);
     row("Label16", quiz::test::model::creditLine().c_str(), 0, window, kHighlight);
 }
 
@@ -416,20 +417,19 @@ void WindowTest::wholeRunByMouse()
     QFETCH(QString, answers);
     QFETCH(QList<bool>, right);
     QFETCH(QString, grade);
-    const QString levelOption = QString("Option%1").arg(level);
-    const int firstPicture = 5 + 10 * (level - 1);
+    const QString levelOption = nameOf(quiz::levelOption(level));
 
     click("Command3");
     QCOMPARE(clickable(), (QStringList{"Option1", "Option2", "Option3"}));
     QCOMPARE(qobject_cast<QAbstractButton *>(widget("Command2"))->text(), QString("начать"));
     click(levelOption);
-    QCOMPARE(pictureOnTop(), QString("Image%1").arg(level + 1));
+    QCOMPARE(pictureOnTop(), nameOf(levelPicture(level)));
     QCOMPARE(clickable(), (QStringList{"Command2", "Option1", "Option2", "Option3"}));
     click("Command2");
 
     for (int k = 1; k <= 10; ++k) {
         const QuestionRecord &question = *FindQuestion(level, k);
-        QCOMPARE(pictureOnTop(), QString("Image%1").arg(firstPicture + k - 1));
+        QCOMPARE(pictureOnTop(), nameOf(questionPicture(level, k)));
         QCOMPARE(qobject_cast<QLabel *>(widget("Label1"))->text(),
                  QString::fromUtf8(question.QuestionText.data()));
         QCOMPARE(qobject_cast<QLabel *>(widget("Label5"))->text(),
@@ -437,14 +437,14 @@ void WindowTest::wholeRunByMouse()
         QCOMPARE(qobject_cast<QAbstractButton *>(widget("Command2"))->text(), QString("ввод"));
         QCOMPARE(clickable(),
                  (QStringList{"Command2", "Option4", "Option5", "Option6", "Option7"}));
-        const QString mark = QString("Label%1").arg(5 + k);
+        const QString mark = nameOf(progressMark(k));
         QVERIFY(widget(mark)->isVisible());
         QCOMPARE(back(mark), rgb(ControlFaceColor));
         if (k < 10)
-            QVERIFY(!widget(QString("Label%1").arg(6 + k))->isVisible());
+            QVERIFY(!widget(nameOf(progressMark(k + 1)))->isVisible());
 
         if (answers[k - 1] != '-')
-            click(QString("Option%1").arg(4 + (answers[k - 1].unicode() - 'A')));
+            click(nameOf(answerOption(AnswerLetter(answers[k - 1].unicode() - 'A'))));
         click("Command2");
         QCOMPARE(back(mark), rgb(right[k - 1] ? MarkColorCorrect : MarkColorWrong));
     }

@@ -5,6 +5,8 @@
 // empty pointer further on.
 #pragma once
 
+#include "controls/controls.h"
+
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -20,5 +22,9 @@ inline QWidget *controlNamed(QWidget &window, const QString &name)
         qFatal("%s has no control named \"%s\"", qPrintable(window.objectName()), qPrintable(name));
     return found;
 }
+
+// The name a control's widget carries, for a control named by its role:
+// nameOf(progressMark(3)) is the third mark's.
+inline QString nameOf(Control control) { return QString::fromStdString(controlName(control)); }
 
 } // namespace quiz::test
