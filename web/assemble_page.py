@@ -133,6 +133,7 @@ def main():
     parser.add_argument("--arrangements", required=True,
                         help="the arrangements' style sheet, as the layout printed it")
     parser.add_argument("--title", required=True, help="the window's title")
+    parser.add_argument("--summary", required=True, help="what the program is, in one line")
     parser.add_argument("--script", required=True)
     parser.add_argument("--pictures", nargs="+", required=True,
                         help="the pictures' SVG files, ImageN.svg, in the order they stack")
@@ -212,6 +213,7 @@ def main():
     notices = pathlib.Path(args.notices).read_text(encoding="utf-8").replace("--", "- -")
     page = template.read_text(encoding="utf-8")
     for name, value in [("@NOTICES@", notices.rstrip()), ("@TITLE@", html.escape(args.title)),
+                        ("@SUMMARY@", html.escape(args.summary)),
                         ("@CSP@", policy),
                         ("@ICON@", encoded(pathlib.Path(args.icon).read_bytes())),
                         ("@STYLE@", style), ("@EARLY_CLICKS@", early_clicks),
