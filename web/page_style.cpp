@@ -5,6 +5,7 @@
 // page carries the result in its style sheet, so that the browser itself
 // switches between them on a resize, a rotation or a zoom, and a tap
 // re-styles nothing.
+#include "controls/roles.h"
 #include "layout/control_table.h"
 #include "layout/small_screen.h"
 #include "web/css_color.h"
