@@ -12,12 +12,12 @@ namespace {
 
 using enum AnswerLetter;
 
-// Form1's grid has ten columns: the ten progress marks stand in one row
+// The window's grid has ten columns: the ten progress marks stand in one row
 // where there is width, in two rows of five where there is not.
 constexpr int kFormColumns = 10;
 constexpr int kWidePictureColumns = 4;
 
-// Form1 from the top, in reading order: the level choice, the question, the
+// The window from the top, in reading order: the level choice, the question, the
 // picture (beside the answers where there is width), the answers, the
 // buttons, the marks and the credit line.
 template <bool kWide> constexpr auto formCells()
@@ -76,26 +76,23 @@ constexpr std::array kWideGrids{
 
 Arrangement arrangementFor(Size viewport)
 {
-    return viewport.width >= kClientSize.width && viewport.height >= kClientSize.height
-               ? Arrangement::WholeWindow
-               : Arrangement::SmallScreen;
+    if (viewport.width >= kClientSize.width && viewport.height >= kClientSize.height)
+        return Arrangement::WholeWindow;
+    if (viewport.width >= kTwoColumnsFrom && viewport.width > viewport.height)
+        return Arrangement::PictureBesideAnswers;
+    return Arrangement::PictureAboveAnswers;
 }
 
-bool pictureBesideAnswers(Size viewport)
+std::span<const Grid> smallScreenGrids(Arrangement onGrid)
 {
-    return viewport.width >= kTwoColumnsFrom && viewport.width > viewport.height;
-}
-
-std::span<const Grid> smallScreenGrids(Size viewport)
-{
-    if (pictureBesideAnswers(viewport))
+    if (onGrid == Arrangement::PictureBesideAnswers)
         return kWideGrids;
     return kNarrowGrids;
 }
 
-int pictureColumns(Size viewport)
+int pictureColumns(Arrangement onGrid)
 {
-    return pictureBesideAnswers(viewport) ? kWidePictureColumns : kFormColumns;
+    return onGrid == Arrangement::PictureBesideAnswers ? kWidePictureColumns : kFormColumns;
 }
 
 int formGridWidth(Size viewport) { return viewport.width - 2 * kGap; }
@@ -106,10 +103,10 @@ double formColumnsWidth(int gridWidth, int span)
            (span - 1) * kGap;
 }
 
-int pictureSide(Size viewport, int gridWidth, int heightOfRest)
+int pictureSide(Arrangement onGrid, int viewportHeight, int gridWidth, int heightOfRest)
 {
-    const int columnWidth = static_cast<int>(formColumnsWidth(gridWidth, pictureColumns(viewport)));
-    return std::clamp(viewport.height - heightOfRest, kLegiblePictureSide,
+    const int columnWidth = static_cast<int>(formColumnsWidth(gridWidth, pictureColumns(onGrid)));
+    return std::clamp(viewportHeight - heightOfRest, kLegiblePictureSide,
                       std::max(kLegiblePictureSide, columnWidth));
 }
 

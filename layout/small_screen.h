@@ -13,13 +13,19 @@
 
 namespace quiz::layout {
 
+// The page's three arrangements. The browser chooses among them by the
+// media queries the page makes from the sizes below (web/media_queries.h);
+// what is sized here for one is asked for by its name.
 enum class Arrangement {
-    WholeWindow, // the window at one screen pixel per window pixel, as the table places it
-    SmallScreen, // the controls on a grid that fits the screen's width
+    WholeWindow,          // the window at one screen pixel per window pixel, as the table places it
+    PictureAboveAnswers,  // the grid in one column: the picture above the answers
+    PictureBesideAnswers, // the grid with the picture beside the answers
 };
 
-// The window needs its whole client area; anything smaller gets the small
-// screen arrangement. Sizes are in CSS pixels (96 per inch).
+// The window needs its whole client area; anything smaller gets the grid,
+// with the picture beside the answers on a screen wider than high from
+// kTwoColumnsFrom on. Sizes are in CSS pixels (96 per inch). What the media
+// queries say, for the tests that check the grids at every size.
 Arrangement arrangementFor(Size viewport);
 
 // The smallest box a finger can be sure to hit, and the space between
@@ -43,7 +49,6 @@ inline constexpr int kLegiblePictureSide =
 // beside the answers, not above them: from where its four columns of the
 // ten hold it at its legible side.
 inline constexpr int kTwoColumnsFrom = 600;
-bool pictureBesideAnswers(Size viewport);
 
 // A control's cell on its container's grid: lines counted from 1; a span
 // of 0 reaches the grid's last line.
@@ -66,24 +71,26 @@ struct Grid {
     std::span<const GridCell> cells;
 };
 
-// The grids of Form1 and of the three group boxes for a viewport this size.
-std::span<const Grid> smallScreenGrids(Size viewport);
+// The grids of the window and of the three group boxes in `onGrid`, one of
+// the two arrangements on the grid.
+std::span<const Grid> smallScreenGrids(Arrangement onGrid);
 
-// How many of the grid's columns the picture takes; the rest of the row
-// holds the answers where they stand beside it.
-int pictureColumns(Size viewport);
+// How many of the grid's columns the picture takes in `onGrid`; the rest of
+// the row holds the answers where they stand beside it.
+int pictureColumns(Arrangement onGrid);
 
-// Form1's grid is the viewport's width less a gap on either side; its
+// The window's grid is the viewport's width less a gap on either side; its
 // columns are equal, with a gap between neighbours. The width of `span` of
 // them, so that what a cell holds can be sized before any shell draws it.
 int formGridWidth(Size viewport);
 double formColumnsWidth(int gridWidth, int span);
 
-// The side of the square picture box: as large as the height left over by
-// what must be seen with it (`heightOfRest`: the question, the answers and
-// the buttons with the space between them) allows, within the columns it
-// takes of Form1's grid, `gridWidth` wide; never below its legible side.
-int pictureSide(Size viewport, int gridWidth, int heightOfRest);
+// The side of the square picture box in `onGrid`: as large as the height
+// left over in a viewport `viewportHeight` high by what must be seen with it
+// (`heightOfRest`: the question, the answers and the buttons with the space
+// between them) allows, within the columns it takes of the window's grid,
+// `gridWidth` wide; never below its legible side.
+int pictureSide(Arrangement onGrid, int viewportHeight, int gridWidth, int heightOfRest);
 
 // Beside a progress mark's number, its verdict in a sign as well as in its
 // colour: a finger never sees the desktop's tooltip.

@@ -2,6 +2,7 @@
 #include "web/arrangement.h"
 
 #include "controls/roles.h"
+#include "web/css_length.h"
 #include "web/media_queries.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@ namespace {
 
 using emscripten::val;
 using layout::Arrangement;
-
-std::string px(int pixels) { return std::to_string(pixels) + "px"; }
 
 bool matches(const std::string &query)
 {
@@ -28,18 +27,26 @@ double heightOf(const DomControls &controls, Control control)
 
 } // namespace
 
-// The places are the style sheet's (page_style.cpp), which switches on the
-// same sizes as layout::arrangementFor; only what depends on the viewport's
-// exact size or on what is shown is set here.
-Arrangement arrange(const DomControls &controls, layout::Size viewport)
+Arrangement shownArrangement()
 {
-    const bool window = matches(windowFitsQuery());
+    if (matches(windowFitsQuery()))
+        return Arrangement::WholeWindow;
+    if (matches(pictureBesideAnswersQuery()))
+        return Arrangement::PictureBesideAnswers;
+    return Arrangement::PictureAboveAnswers;
+}
+
+// The places are the style sheet's (page_style.cpp); only what depends on
+// the viewport's exact size or on what is shown is set here.
+void arrange(const DomControls &controls, Arrangement arrangement, layout::Size viewport)
+{
+    const bool window = arrangement == Arrangement::WholeWindow;
     val stage = controls.elements(kWindow).box;
     stage.call<void>("setAttribute", std::string("data-arrangement"),
                      std::string(window ? "window" : "small-screen"));
     if (!window) {
-        fitPicture(controls, viewport);
-        return Arrangement::SmallScreen;
+        fitPicture(controls, arrangement, viewport);
+        return;
     }
     // The window centred at whole pixels, where there is room around it.
     val style = stage["style"];
@@ -47,24 +54,24 @@ Arrangement arrange(const DomControls &controls, layout::Size viewport)
                      px(std::max(0, (viewport.width - layout::kClientSize.width) / 2)));
     style.call<void>("setProperty", std::string("--stage-top"),
                      px(std::max(0, (viewport.height - layout::kClientSize.height) / 2)));
-    return Arrangement::WholeWindow;
 }
 
 // The picture as large as what must be seen with it leaves room for, and
 // never below its legible side.
-void fitPicture(const DomControls &controls, layout::Size viewport)
+void fitPicture(const DomControls &controls, Arrangement onGrid, layout::Size viewport)
 {
     const val stage = controls.elements(kWindow).box;
     const int content = stage["clientWidth"].as<int>() - 2 * layout::kGap;
     double buttons = 0;
     for (Control button : {kGradeButton, kEnterButton, kOkButton})
         buttons = std::max(buttons, heightOf(controls, button));
-    const bool besideAnswers = matches(pictureBesideAnswersQuery());
+    const bool besideAnswers = onGrid == Arrangement::PictureBesideAnswers;
     const double rest =
         2 * layout::kGap + heightOf(controls, kQuestionGroup) +
         std::max<double>(buttons, layout::kMinTarget) +
         (besideAnswers ? 2 * layout::kGap : heightOf(controls, kAnswerGroup) + 3 * layout::kGap);
-    const int side = layout::pictureSide(viewport, content, static_cast<int>(rest + 0.999));
+    const int side =
+        layout::pictureSide(onGrid, viewport.height, content, static_cast<int>(rest + 0.999));
     val style = stage["style"];
     if (style.call<val>("getPropertyValue", std::string("--picture-side")).as<std::string>() !=
         px(side))

@@ -44,13 +44,18 @@ void DomControls::setBackColor(Control control, Color color)
     box["style"].set("backgroundColor", cssColor(color));
 
     // On a small screen a judged mark shows its verdict's sign as well.
-    if (isProgressMark(control)) {
-        if (color == MarkColorCorrect || color == MarkColorWrong)
-            box.call<void>(
-                "setAttribute", std::string("data-sign"),
-                std::string(color == MarkColorCorrect ? layout::kRightSign : layout::kWrongSign));
-        else
-            box.call<void>("removeAttribute", std::string("data-sign"));
+    if (!isProgressMark(control))
+        return;
+    switch (markVerdict(color)) {
+    case Verdict::Right:
+        box.call<void>("setAttribute", std::string("data-sign"), std::string(layout::kRightSign));
+        break;
+    case Verdict::Wrong:
+        box.call<void>("setAttribute", std::string("data-sign"), std::string(layout::kWrongSign));
+        break;
+    case Verdict::None:
+        box.call<void>("removeAttribute", std::string("data-sign"));
+        break;
     }
 }
 

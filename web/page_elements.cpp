@@ -59,31 +59,9 @@ ControlElements adopt(const ControlPlace &place)
 
 void adoptControls(DomControls &controls)
 {
-    controls.add(kWindow, {byId("Form1"), val::undefined(), val::undefined()});
+    controls.add(kWindow, {byId(controlName(kWindow)), val::undefined(), val::undefined()});
     for (const ControlPlace &place : layout::controlPlaces())
         controls.add(place.control, adopt(place));
-}
-
-void rename(const DomControls &controls, const speech::NameChange &change)
-{
-    const ControlElements &made = controls.elements(change.control);
-    if (isProgressMark(change.control)) {
-        setAttribute(made.box, "aria-label", change.name);
-        val(made.box).set("title", change.name);
-    } else {
-        setAttribute(made.input, "aria-label", change.name);
-    }
-}
-
-void exposePictureOnTop(const DomControls &controls, Control top)
-{
-    for (int n = 1; n <= kPictureCount; ++n) {
-        const val picture = controls.elements(image(n)).box;
-        if (image(n) == top)
-            picture.call<void>("removeAttribute", std::string("aria-hidden"));
-        else
-            setAttribute(picture, "aria-hidden", "true");
-    }
 }
 
 } // namespace quiz::web

@@ -83,7 +83,7 @@ public:
                    caption + "</legend>" + childrenOf(control) + "</fieldset>\n";
         }
         case ControlKind::OptionButton: {
-            const bool level = place.container == kLevelGroup;
+            const bool level = isLevelOption(control);
             const std::string name = level ? place.caption : names_.at(control);
             return "<label" + id + " class=\"option\"" + hidden + "><input type=\"radio\"" +
                    attribute("name", level ? "level" : "answer") + attribute("aria-label", name) +

@@ -5,9 +5,11 @@
 // page carries the result in its style sheet, so that the browser itself
 // switches between them on a resize, a rotation or a zoom, and a tap
 // re-styles nothing.
+#include "controls/roles.h"
 #include "layout/control_table.h"
 #include "layout/small_screen.h"
 #include "web/css_color.h"
+#include "web/css_length.h"
 #include "web/media_queries.h"
 
 #include <cstdio>
@@ -16,23 +18,24 @@
 namespace {
 
 using namespace quiz;
+using layout::Arrangement;
 using layout::ControlKind;
-
-std::string px(int pixels) { return std::to_string(pixels) + "px"; }
+using web::px;
 
 std::string selector(Control control) { return "#" + controlName(control); }
 
 const std::string kWindowFits = web::windowFitsQuery();
+const std::string kStage = selector(kWindow);
 
 // What each control looks like in both arrangements: its place in the
 // table's stack, its face size and colours; and the colours the page's
 // style takes from the table (page.css).
 void look()
 {
-    std::printf("#Form1 { background-color: %s; --greyed-title: %s; --greyed-caption: %s; "
+    std::printf("%s { background-color: %s; --greyed-title: %s; --greyed-caption: %s; "
                 "--picture-border: %s; --platform-highlight: %s; --platform-button-text: %s; "
                 "--platform-disabled-button-text: %s; }\n",
-                web::cssColor(layout::kFormBackColor).c_str(),
+                kStage.c_str(), web::cssColor(layout::kFormBackColor).c_str(),
                 web::cssColor(layout::kGreyedTitleColor).c_str(),
                 web::cssColor(layout::kGreyedCaptionColor).c_str(),
                 web::cssColor(layout::kPictureBorderColor).c_str(),
@@ -61,9 +64,10 @@ void windowArrangement()
 {
     std::printf("@media %s {\n", kWindowFits.c_str());
     // Centred at whole pixels where there is room around it (arrange()).
-    std::printf("#Form1 { width: %s; height: %s; "
+    std::printf("%s { width: %s; height: %s; "
                 "transform: translate(var(--stage-left, 0), var(--stage-top, 0)); }\n",
-                px(layout::kClientSize.width).c_str(), px(layout::kClientSize.height).c_str());
+                kStage.c_str(), px(layout::kClientSize.width).c_str(),
+                px(layout::kClientSize.height).c_str());
     // Without scripts the line that says so stands over the window's foot.
     std::printf(".no-script { position: fixed; left: 0; right: 0; bottom: 0; z-index: 1000; "
                 "margin: 0; padding: 8px 16px; background: #000; }\n");
@@ -110,7 +114,7 @@ void cell(const layout::GridCell &cell, bool withLook)
                     px(place.geometry.height) + ";";
             break;
         case ControlKind::BoxedLabel:
-            if (place.container == kWindow) { // a progress mark
+            if (isProgressMark(cell.control)) {
                 rule += " width: auto; height: auto; min-height: " + px(place.geometry.height + 7) +
                         ";";
                 break;
@@ -120,7 +124,7 @@ void cell(const layout::GridCell &cell, bool withLook)
         case ControlKind::PushButton:
             rule += " width: auto; height: auto; min-height: " + px(layout::kMinTarget) +
                     "; min-width: " + px(layout::kMinTarget) + ";";
-            if (place.container == kAnswerGroup && place.kind == ControlKind::BoxedLabel)
+            if (isAnswerLabel(cell.control))
                 rule += " cursor: pointer;";
             break;
         }
@@ -135,10 +139,10 @@ void gridArrangement()
     std::printf("html, body { overflow: visible; height: auto; }\n");
     // The window's colour to the bottom of the screen, the rows no higher
     // than what they hold; the picture's side is the page's (fitPicture).
-    std::printf("#Form1 { position: relative; width: auto; height: auto; min-height: 100vh; "
+    std::printf("%s { position: relative; width: auto; height: auto; min-height: 100vh; "
                 "padding: %s; align-content: start; transform: none; "
                 "--picture-side: %s; }\n",
-                gap.c_str(), px(layout::kLegiblePictureSide).c_str());
+                kStage.c_str(), gap.c_str(), px(layout::kLegiblePictureSide).c_str());
     // Room at the top of a group box for its title (19 px and a little
     // air), and less below: on a phone held sideways every pixel of height
     // counts for showing the question, its picture, the answers and «ввод».
@@ -146,7 +150,7 @@ void gridArrangement()
     // A judged mark shows its verdict's sign after its number: a finger
     // never sees the desktop's tooltip.
     std::printf("[data-sign]::after { content: \"\\a0\" attr(data-sign); }\n");
-    for (const layout::Grid &grid : layout::smallScreenGrids({320, 568})) {
+    for (const layout::Grid &grid : layout::smallScreenGrids(Arrangement::PictureAboveAnswers)) {
         std::printf("%s { display: grid; grid-template-columns: %s; gap: %s; "
                     "align-items: stretch; position: relative; }\n",
                     selector(grid.container).c_str(), columnsOf(grid).c_str(), gap.c_str());
@@ -155,11 +159,10 @@ void gridArrangement()
     }
     std::printf("}\n");
 
-    // The picture beside the answers: only Form1's cells move.
-    const int from = layout::kTwoColumnsFrom;
+    // The picture beside the answers: only the window's own cells move.
     std::printf("@media not all and %s {\n@media %s {\n", kWindowFits.c_str(),
                 web::pictureBesideAnswersQuery().c_str());
-    for (const layout::Grid &grid : layout::smallScreenGrids({from + 200, from}))
+    for (const layout::Grid &grid : layout::smallScreenGrids(Arrangement::PictureBesideAnswers))
         if (grid.container == kWindow)
             for (const layout::GridCell &c : grid.cells)
                 cell(c, false);

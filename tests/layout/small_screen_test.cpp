@@ -91,7 +91,7 @@ void SmallScreenTest::everyControlOnceInItsContainer()
     QFETCH(int, width);
     QFETCH(int, height);
     std::map<Control, int> seen;
-    for (const Grid &grid : smallScreenGrids({width, height})) {
+    for (const Grid &grid : smallScreenGrids(arrangementFor({width, height}))) {
         for (const GridCell &cell : grid.cells) {
             ++seen[cell.control];
             QVERIFY2(placeOf(cell.control).container == grid.container,
@@ -121,7 +121,7 @@ void SmallScreenTest::formReadTopToBottom()
         return std::find(reading.begin(), reading.end(), c) - reading.begin();
     };
     std::vector<GridCell> cells;
-    for (const Grid &grid : smallScreenGrids({width, height}))
+    for (const Grid &grid : smallScreenGrids(arrangementFor({width, height})))
         if (grid.container == kWindow)
             cells.assign(grid.cells.begin(), grid.cells.end());
     QCOMPARE(cells.size(), controlPlaces().size() - 12); // all but the 12 in group boxes
@@ -168,11 +168,12 @@ void SmallScreenTest::gridRulesAtEverySize()
     int checked = 0;
     for (int width = fromWidth; width <= toWidth; ++width) {
         const Size viewport{width, height};
-        if (arrangementFor(viewport) != Arrangement::SmallScreen)
+        const Arrangement arrangement = arrangementFor(viewport);
+        if (arrangement == Arrangement::WholeWindow)
             continue;
         ++checked;
         const QString at = QString(" at %1 × %2").arg(width).arg(height);
-        for (const Grid &grid : smallScreenGrids(viewport)) {
+        for (const Grid &grid : smallScreenGrids(arrangement)) {
             for (size_t i = 0; i < grid.cells.size(); ++i) {
                 const GridCell &a = grid.cells[i];
                 if (grid.container == kWindow) {
@@ -244,7 +245,7 @@ void SmallScreenTest::pictureSide()
     QFETCH(int, gridWidth);
     QFETCH(int, rest);
     QFETCH(int, side);
-    QCOMPARE(layout::pictureSide({width, height}, gridWidth, rest), side);
+    QCOMPARE(layout::pictureSide(arrangementFor({width, height}), height, gridWidth, rest), side);
 }
 
 QTEST_APPLESS_MAIN(SmallScreenTest)

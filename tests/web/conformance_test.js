@@ -15,25 +15,15 @@ const { isChromium, launchBrowser } = require('./lib/browser');
 const { DesktopShell } = require('./lib/desktop_shell');
 const { failOnPageErrors } = require('./lib/page_errors');
 const { PageShell } = require('./lib/page_shell');
+const { kScreen, levelOption } = require('./lib/roles');
+const { playWholeRun } = require('./lib/run_player');
 const { reachedControls } = require('./lib/shells');
+const { controlCaptioned } = require('./lib/spoken_runs');
 const { expectedOn } = require('./lib/shell_differences');
 const { loadTestData } = require('./lib/test_data');
 
 const data = loadTestData();
 const names = data.controls.map((c) => c.name);
-
-const kLetterOption = { A: 'Option4', B: 'Option5', C: 'Option6', D: 'Option7' };
-const kVerdictColour = { '+': 'green', x: 'dark red' };
-
-// The control a spoken run clicks by caption. «начать» and «ввод» are the
-// captions of one button, which the control table gives only as «начать».
-function controlCaptioned(caption) {
-    if (caption === 'ввод') return 'Command2';
-    const found = data.controls.find((c) => c.caption === caption
-        && (c.kind === 'PushButton' || c.kind === 'OptionButton'));
-    if (!found) throw new Error(`a spoken run clicks «${caption}», which no button or option bears`);
-    return found.name;
-}
 
 // The controls read in an order the window's reading order allows.
 function assertReadingOrder(reading, where) {
@@ -73,9 +63,9 @@ async function seenAlike(where) {
 // «ввод», the last of which locks it, so the focus goes on to «оценка»;
 // that hides, so on to «Ok», and from there to the level chosen last.
 const kKeyboardLevel = [
-    ['Space', 'Option1'], ['Space', 'Option1'], ['Right', 'Option2'], ['Tab', 'Command2'],
-    ...Array.from({ length: 10 }, () => ['Space', 'Command2']),
-    ['Space', 'Command1'], ['Space', 'Command3'], ['Space', 'Option2'],
+    ['Space', levelOption(1)], ['Space', levelOption(1)], ['Right', levelOption(2)], ['Tab', kScreen.enterButton],
+    ...Array.from({ length: 10 }, () => ['Space', kScreen.enterButton]),
+    ['Space', kScreen.gradeButton], ['Space', kScreen.okButton], ['Space', levelOption(2)],
 ];
 
 describe('the desktop window and the page play the same rows', () => {
@@ -96,23 +86,13 @@ describe('the desktop window and the page play the same rows', () => {
             await onBoth((shell) => shell.restart());
             for (const run of data.runs.filter((r) => r.level === level)) {
                 await t.test(run.name, async () => {
-                    const step = async (control, what) => {
-                        await onBoth((shell) => shell.click(control));
-                        return seenAlike(`${run.name}, ${what}`);
-                    };
                     await seenAlike(`${run.name}, at the start`);
-                    await step('Command3', '«Ok»');
-                    await step(`Option${level}`, `level ${level} chosen`);
-                    await step('Command2', '«начать»');
-                    for (let question = 1; question <= 10; question++) {
-                        const letter = run.answers[question - 1];
-                        if (letter !== '-') await step(kLetterOption[letter], `${letter} on question ${question}`);
-                        const judged = await step('Command2', `«ввод» on question ${question}`);
-                        assert.equal(judged.marks[question - 1], kVerdictColour[run.verdicts[question - 1]],
-                            `${run.name}: the mark of question ${question}`);
-                    }
-                    const graded = await step('Command1', '«оценка»');
-                    assert.equal(graded.top, run.markPicture, `${run.name}: the mark picture on top`);
+                    await playWholeRun(run, run.name, {
+                        act: async (control, what) => {
+                            await onBoth((shell) => shell.click(control));
+                            return seenAlike(`${run.name}, ${what}`);
+                        },
+                    });
                 });
             }
         });
@@ -134,7 +114,7 @@ describe('the desktop window and the page play the same rows', () => {
                         const heard = await shell.heard();
                         const expected = expectedOn(shell.name, row, seen);
                         assert.equal(heard.news, expected.news, `${where}: the news on the ${shell.name}`);
-                        assert.equal(heard.focus, step ? step.focus : 'Command3', `${where}: the focus on the ${shell.name}`);
+                        assert.equal(heard.focus, step ? step.focus : kScreen.okButton, `${where}: the focus on the ${shell.name}`);
                         if (expected.reached && heard.reached) {
                             assert.deepEqual(heard.reached, expected.reached, `${where}: what a screen reader reaches on the ${shell.name}`);
                             compared[shell.name] += 1;
@@ -148,10 +128,10 @@ describe('the desktop window and the page play the same rows', () => {
                 await check(null, `${run.name}, at the start`);
                 for (const [i, step] of run.steps.entries()) {
                     const where = `${run.name}, step ${i + 1}, «${step.click}»`;
-                    const control = controlCaptioned(step.click);
-                    if (control === 'Command2') {
-                        const { command2Caption } = await seenAlike(`${where}, before the click`);
-                        assert.equal(command2Caption, step.click, `${where}: the button's caption before the click`);
+                    const control = controlCaptioned(data, step.click);
+                    if (control === kScreen.enterButton) {
+                        const { enterCaption } = await seenAlike(`${where}, before the click`);
+                        assert.equal(enterCaption, step.click, `${where}: the button's caption before the click`);
                     }
                     await onBoth((shell) => shell.click(control));
                     if (step.news) news = step.news;

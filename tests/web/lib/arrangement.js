@@ -10,18 +10,20 @@ const { describe, test } = require('node:test');
 const { openPage } = require('./browser');
 const { click } = require('./page_click');
 const { overflowingTexts } = require('./measure');
+const { kScreen, answerOption, levelOption } = require('./roles');
 
 const { loadTestData } = require('./test_data');
 const { kSizes } = require('./viewports');
 
 const kMinTarget = loadTestData().smallestTarget;
 
-// Runs in the page. `faces` is control → its face size in CSS pixels.
-function arrangementFaultsInPage({ faces, window: wantWindow, minTarget, legibleSide }) {
+// Runs in the page. `faces` is control → its face size in CSS pixels,
+// `screen` lib/roles.js's kScreen.
+function arrangementFaultsInPage({ faces, window: wantWindow, minTarget, legibleSide, screen }) {
     const faults = [];
     const byId = (id) => document.getElementById(id);
     const shown = (element) => element && element.getClientRects().length > 0;
-    const stage = byId('Form1');
+    const stage = byId(screen.window);
     const want = wantWindow ? 'window' : 'small-screen';
     const arrangement = stage.getAttribute('data-arrangement');
     if (arrangement !== want) faults.push(`arranged as ${arrangement}, not as ${want}`);
@@ -37,7 +39,7 @@ function arrangementFaultsInPage({ faces, window: wantWindow, minTarget, legible
     for (const [id, size] of Object.entries(faces)) {
         const control = byId(id);
         if (!shown(control)) continue;
-        const holder = id.startsWith('Frame') ? control.querySelector('legend')
+        const holder = screen.groups.includes(id) ? control.querySelector('legend')
             : control.querySelector('span') || control;
         const got = parseFloat(getComputedStyle(holder).fontSize);
         if (got < size - 0.01) faults.push(`${id}: text at ${got} px, its face is ${size.toFixed(2)} px`);
@@ -48,7 +50,7 @@ function arrangementFaultsInPage({ faces, window: wantWindow, minTarget, legible
     // among each group box's, as far as a screen reader is shown them.
     const readable = (element) => shown(element) && !element.closest('[aria-hidden="true"]')
         && element.id !== 'ScreenReaderNews' && element.tagName !== 'LEGEND';
-    for (const container of [stage, byId('Frame1'), byId('Frame2'), byId('Frame3')]) {
+    for (const container of [stage, ...screen.groups.map(byId)]) {
         const read = [...container.children].filter(readable);
         for (let i = 1; i < read.length; i++) {
             const a = read[i - 1].getBoundingClientRect();
@@ -71,8 +73,9 @@ function arrangementFaultsInPage({ faces, window: wantWindow, minTarget, legible
         targets.push({ id, left: Math.min(...boxes.map((r) => r.left)), top: Math.min(...boxes.map((r) => r.top)),
             right: Math.max(...boxes.map((r) => r.right)), bottom: Math.max(...boxes.map((r) => r.bottom)) });
     };
-    for (const id of ['Command1', 'Command2', 'Command3']) add(id, byId(id));
-    for (let n = 1; n <= 7; n++) add(`Option${n}`, byId(`Option${n}`), ...(n >= 4 ? [byId(`Label${n - 2}`)] : []));
+    for (const id of screen.buttons) add(id, byId(id));
+    for (const id of screen.levelOptions) add(id, byId(id));
+    screen.answerOptions.forEach((id, k) => add(id, byId(id), byId(screen.answerLabels[k])));
     for (const t of targets) {
         const width = t.right - t.left;
         const height = t.bottom - t.top;
@@ -81,20 +84,20 @@ function arrangementFaultsInPage({ faces, window: wantWindow, minTarget, legible
         }
     }
     // A question picture never below the side its data can be read at.
-    for (let n = 5; n <= 34; n++) {
-        const picture = byId(`Image${n}`);
+    for (const id of screen.questionPictures) {
+        const picture = byId(id);
         if (!shown(picture)) continue;
         const box = picture.getBoundingClientRect();
         if (Math.min(box.width, box.height) < legibleSide - 0.5) {
-            faults.push(`Image${n}: drawn ${box.width.toFixed(1)} × ${box.height.toFixed(1)}, below its legible side of ${legibleSide} px`);
+            faults.push(`${id}: drawn ${box.width.toFixed(1)} × ${box.height.toFixed(1)}, below its legible side of ${legibleSide} px`);
         }
     }
     // A progress mark holds its number and its sign.
-    for (let n = 6; n <= 15; n++) {
-        const mark = byId(`Label${n}`);
+    for (const id of screen.progressMarks) {
+        const mark = byId(id);
         if (!shown(mark)) continue;
         const width = mark.getBoundingClientRect().width;
-        if (width < minTarget - 0.01) faults.push(`Label${n}: a progress mark ${width.toFixed(1)} px wide, narrower than ${minTarget}`);
+        if (width < minTarget - 0.01) faults.push(`${id}: a progress mark ${width.toFixed(1)} px wide, narrower than ${minTarget}`);
     }
     for (let i = 0; i < targets.length; i++) {
         for (let j = 0; j < i; j++) {
@@ -109,14 +112,14 @@ function arrangementFaultsInPage({ faces, window: wantWindow, minTarget, legible
     // An answer's text selects its letter: the row is one target.
     // Brought into view for the moment of asking, as only what is in view
     // can be hit.
-    const answer = byId('Label3');
+    const answer = byId(screen.answerLabels[1]);
     if (shown(answer)) {
         const [x, y] = [scrollX, scrollY];
         answer.scrollIntoView({ block: 'center' });
         const box = answer.getBoundingClientRect();
         const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
         scrollTo(x, y);
-        if (hit !== answer && !answer.contains(hit)) faults.push(`the middle of Label3 is covered by ${hit ? hit.id || hit.tagName : 'nothing'}`);
+        if (hit !== answer && !answer.contains(hit)) faults.push(`the middle of ${answer.id} is covered by ${hit ? hit.id || hit.tagName : 'nothing'}`);
     }
     return faults;
 }
@@ -137,7 +140,7 @@ function faceSizes(data) {
 
 async function arrangementFaults(page, data, size, where) {
     const faults = await page.evaluate(arrangementFaultsInPage,
-        { faces: faceSizes(data), window: size.window, minTarget: kMinTarget, legibleSide: data.legiblePictureSide });
+        { faces: faceSizes(data), window: size.window, minTarget: kMinTarget, legibleSide: data.legiblePictureSide, screen: kScreen });
     return faults.map((f) => `${size.name}, ${where}: ${f}`);
 }
 
@@ -152,29 +155,29 @@ async function outOfView(page, ids) {
 // legible side leaves no room for all of them, what does not fit is below
 // the bottom of the screen, the question at the top.
 async function seenTogether(page, where, legibleSide) {
-    const room = await page.evaluate(() => {
-        const shownQuestionPicture = [...Array(30).keys()].map((k) => document.getElementById(`Image${k + 5}`))
+    const room = await page.evaluate((screen) => {
+        const shownQuestionPicture = screen.questionPictures.map((id) => document.getElementById(id))
             .find((picture) => picture.getClientRects().length > 0);
         const picture = shownQuestionPicture.getBoundingClientRect();
-        const stage = document.getElementById('Form1');
+        const stage = document.getElementById(screen.window);
         return { id: shownQuestionPicture.id, side: picture.width, column: stage.clientWidth - 16,
-            left: innerHeight - document.getElementById('Command2').getBoundingClientRect().bottom };
-    });
-    const wanted = ['Label1', room.id, 'Label2', 'Label3', 'Label4', 'Label5', 'Command2'];
+            left: innerHeight - document.getElementById(screen.enterButton).getBoundingClientRect().bottom };
+    }, kScreen);
+    const wanted = [kScreen.questionLabel, room.id, ...kScreen.answerLabels, kScreen.enterButton];
     const atLegibleSide = room.side <= legibleSide + 0.5;
     const faults = [];
     for (const id of await outOfView(page, wanted)) {
         const below = await page.evaluate((controlId) => document.getElementById(controlId)
             .getBoundingClientRect().bottom > innerHeight + 0.5, id);
-        if (!atLegibleSide || !below || id === 'Label1') faults.push(`${where}: ${id} is not in view with the question`);
+        if (!atLegibleSide || !below || id === kScreen.questionLabel) faults.push(`${where}: ${id} is not in view with the question`);
     }
     if (room.left > 17 && room.side < room.column - 1) {
         // Only where the picture stands above the answers does height left
         // below «ввод» belong to it.
-        const beside = await page.evaluate((id) => {
+        const beside = await page.evaluate((id, answers) => {
             const picture = document.getElementById(id).getBoundingClientRect();
-            return picture.right < document.getElementById('Frame3').getBoundingClientRect().left + 0.5;
-        }, room.id);
+            return picture.right < document.getElementById(answers).getBoundingClientRect().left + 0.5;
+        }, room.id, kScreen.answerGroup);
         if (!beside) faults.push(`${where}: the picture is ${room.side} px though ${room.left} px are left below «ввод»`);
     }
     return faults;
@@ -190,25 +193,25 @@ async function faultsAtEveryStep(page, data, size) {
     };
     await check('at the start');
     for (const level of [1, 2, 3]) {
-        await click(page, 'Command3');
-        await click(page, `Option${level}`);
+        await click(page, kScreen.okButton);
+        await click(page, levelOption(level));
         await check(`level ${level} chosen`);
         for (let question = 1; question <= 10; question++) {
-            await click(page, 'Command2');
+            await click(page, kScreen.enterButton);
             const where = `level ${level}, question ${question}`;
             await check(where);
             if (!size.window) {
-                problems.push(...(await outOfView(page, ['Label1']))
+                problems.push(...(await outOfView(page, [kScreen.questionLabel]))
                     .map(() => `${size.name}, ${where}: the new question is not in view after «ввод»`));
             }
             if ((size.width === 390 && size.height === 664) || (size.width === 844 && size.height === 390)) {
                 problems.push(...await seenTogether(page, where, data.legiblePictureSide));
             }
-            await click(page, 'Option5');
+            await click(page, answerOption('B'));
         }
-        await click(page, 'Command2');
+        await click(page, kScreen.enterButton);
         await check(`level ${level}, the end`);
-        await click(page, 'Command1');
+        await click(page, kScreen.gradeButton);
         await check(`level ${level}, graded`);
     }
     return problems;

@@ -10,7 +10,8 @@ const os = require('node:os');
 const path = require('node:path');
 const readline = require('node:readline');
 const { spawn } = require('node:child_process');
-const { kCaptioned, kButtons, kOptions, kMarks, kTexts, seenShape, isProgressMark } = require('./shells');
+const { kScreen, isProgressMark } = require('./roles');
+const { kCaptioned, kButtons, kOptions, kMarks, kTexts, seenShape } = require('./shells');
 
 function driverPath() {
     const driver = process.env.WINDOW_DRIVER;
@@ -108,7 +109,7 @@ class DesktopShell {
         }
         return seenShape({
             buttons: Object.fromEntries(kButtons.map((id) => [id, stateOf(controls[id])])),
-            command2Caption: controls.Command2.caption,
+            enterCaption: controls[kScreen.enterButton].caption,
             options,
             marks: kMarks.map((id) => (controls[id].shown ? controls[id].back : 'hidden')),
             top: seen.top,

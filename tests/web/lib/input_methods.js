@@ -4,6 +4,7 @@
 'use strict';
 
 const { byId, settle } = require('./browser');
+const { kScreen, answerLabelOf, isAnswerOption } = require('./roles');
 
 // The middle of a control in viewport pixels, after checking that the
 // student can see it there and that a click there lands on the control
@@ -50,9 +51,8 @@ const mouse = pointer('mouse', (page, x, y) => page.mouse.click(x, y));
 const touch = pointer('touch', (page, x, y) => page.touchscreen.tap(x, y));
 // A finger picks an answer by its text, which on a small screen selects its
 // letter: the whole row is the target.
-const kAnswerText = { Option4: 'Label2', Option5: 'Label3', Option6: 'Label4', Option7: 'Label5' };
 touch.choose = async function choose(page, id) {
-    await this.press(page, kAnswerText[id] ?? id);
+    await this.press(page, isAnswerOption(id) ? answerLabelOf(id) : id);
 };
 
 // The keyboard reaches a control by Tab, or by Shift+Tab when it lies before
@@ -105,7 +105,7 @@ const keyboard = {
     async press(page, id) {
         await byId(page, id);
         await tabTo(page, id);
-        await page.keyboard.press(id === 'Command2' ? ' ' : 'Enter');
+        await page.keyboard.press(id === kScreen.enterButton ? ' ' : 'Enter');
     },
     // Space picks the radio with the focus (and clicks it again when it is
     // already selected, as choosing the same level again needs); arrows move

@@ -6,6 +6,7 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
+const { kScreen } = require('./roles');
 
 let loaded = null;
 
@@ -32,7 +33,8 @@ class WindowModel {
         this.handle = this.module.ccall('model_create', 'number', [], []);
     }
 
-    // One action in the model's words: "activate Command2", "arrow Option5 1".
+    // One action in the model's words, on a control's name (lib/roles.js):
+    // "activate Command2", "arrow Option5 1".
     act(action) {
         const wrong = this.module.ccall('model_act', 'string', ['number', 'string'], [this.handle, action]);
         if (wrong) throw new Error(`the window model: ${wrong}`);
@@ -62,26 +64,27 @@ class WindowModel {
     // The same shape as a student view read from the page (comparable()).
     expected() {
         const { byName, pictureOnTop } = this.state();
-        const shown = (c) => c.visible && (c.container === 'Form1' || byName[c.container].visible);
-        const usable = (c) => c.enabled && (c.container === 'Form1' || byName[c.container].enabled);
+        const inWindow = (c) => c.container === kScreen.window;
+        const shown = (c) => c.visible && (inWindow(c) || byName[c.container].visible);
+        const usable = (c) => c.enabled && (inWindow(c) || byName[c.container].enabled);
         const condition = (c) => (!shown(c) ? 'hidden' : usable(c) ? 'enabled' : 'disabled');
         const view = { buttons: {}, options: {}, marks: [], pictures: [] };
-        for (const id of ['Command1', 'Command2', 'Command3']) view.buttons[id] = condition(byName[id]);
-        if (view.buttons.Command2 !== 'hidden') view.command2Caption = byName.Command2.caption;
-        for (let n = 1; n <= 7; n++) {
-            const option = byName[`Option${n}`];
-            view.options[`Option${n}`] = `${condition(option)}${option.selected ? ', selected' : ''}`;
+        for (const id of kScreen.buttons) view.buttons[id] = condition(byName[id]);
+        if (view.buttons[kScreen.enterButton] !== 'hidden') view.enterCaption = byName[kScreen.enterButton].caption;
+        for (const id of kScreen.options) {
+            const option = byName[id];
+            view.options[id] = `${condition(option)}${option.selected ? ', selected' : ''}`;
         }
-        for (let k = 1; k <= 10; k++) {
-            const mark = byName[`Label${5 + k}`];
+        for (const id of kScreen.progressMarks) {
+            const mark = byName[id];
             view.marks.push(shown(mark) ? kMarkColour[mark.back] ?? mark.back : 'hidden');
         }
-        for (let n = 1; n <= 39; n++) {
-            if (shown(byName[`Image${n}`])) view.pictures.push(`Image${n}`);
+        for (const id of kScreen.pictures) {
+            if (shown(byName[id])) view.pictures.push(id);
         }
         view.top = pictureOnTop;
         view.atPictureCentre = pictureOnTop;
-        view.texts = [1, 2, 3, 4, 5].map((n) => byName[`Label${n}`].caption);
+        view.texts = kScreen.texts.map((id) => byName[id].caption);
         return view;
     }
 
@@ -92,9 +95,9 @@ class WindowModel {
 
 // The parts of a view read from the page that the model states.
 function comparable(view) {
-    const { buttons, command2Caption, options, marks, pictures, top, atPictureCentre, texts } = view;
+    const { buttons, enterCaption, options, marks, pictures, top, atPictureCentre, texts } = view;
     const result = { buttons, options, marks, pictures, top, atPictureCentre, texts };
-    if (buttons.Command2 !== 'hidden') result.command2Caption = command2Caption;
+    if (buttons[kScreen.enterButton] !== 'hidden') result.enterCaption = enterCaption;
     return result;
 }
 

@@ -10,6 +10,7 @@
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 const { WindowModel } = require('./model');
+const { kScreen, levelOption } = require('./roles');
 
 // The picture on top after `actions` (control ids activated in turn) in a
 // window model of its own.
@@ -26,8 +27,8 @@ function pictureAfter(data, actions) {
 // The taps that lead to a question, after «Ok» and the first level chosen:
 // «начать» to the first, «ввод» with no answer to the second.
 const kTapsToQuestions = [
-    { name: '«начать»', control: 'Command2' },
-    { name: '«ввод» on the first question', control: 'Command2' },
+    { name: '«начать»', control: kScreen.enterButton },
+    { name: '«ввод» on the first question', control: kScreen.enterButton },
 ];
 
 const hasSource = (id) => Boolean(document.getElementById(id).getAttribute('src'));
@@ -41,10 +42,10 @@ function describeNextPicture(data, browser, { input, viewport, setups, open }) {
                 const page = await open(browser(), viewport, setup);
                 assert.equal(await page.evaluate(() => typeof window.requestIdleCallback === 'function'),
                     setup.idleCallback, `the page has requestIdleCallback: ${!setup.idleCallback}`);
-                const actions = ['Command3', 'Option1'];
+                const actions = [kScreen.okButton, levelOption(1)];
                 for (const id of actions) await input.press(page, id);
                 for (const tap of kTapsToQuestions) {
-                    const next = pictureAfter(data, [...actions, tap.control, 'Command2']);
+                    const next = pictureAfter(data, [...actions, tap.control, kScreen.enterButton]);
                     assert.equal(await page.evaluate(hasSource, next), false,
                         `before ${tap.name}, ${next} (the picture of the «ввод» after it) has no source yet`);
                     await input.press(page, tap.control);

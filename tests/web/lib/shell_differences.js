@@ -5,7 +5,7 @@
 // difference between the shells is a fault.
 'use strict';
 
-const { isProgressMark } = require('./shells');
+const { kLetters, kScreen, answerOption, isProgressMark } = require('./roles');
 
 // The page tells a renamed button itself, before the rest of the news;
 // screen readers on the desktop tell it from the button's new name.
@@ -17,9 +17,9 @@ const kRenamedButtonNews = /^(Кнопка «[^»]*» теперь «[^»]*»\. 
 // keeps what it first learnt of an object, so the window's objects never
 // come and go).
 function emptyAnswerGroup(options) {
-    const group = { Frame3: 'group «варианты ответов»' };
-    ['A', 'B', 'C', 'D'].forEach((letter, i) => {
-        const option = `Option${4 + i}`;
+    const group = { [kScreen.answerGroup]: 'group «варианты ответов»' };
+    kLetters.forEach((letter) => {
+        const option = answerOption(letter);
         group[option] = `radio «${letter}»${options[option].endsWith(', selected') ? ', selected' : ''}, disabled`;
     });
     return group;
@@ -41,7 +41,7 @@ const differences = {
             for (const [control, line] of Object.entries(reached)) {
                 desktop[control] = isProgressMark(control) ? desktopMark(line) : line;
             }
-            if (!('Frame3' in reached) && 'Frame2' in reached) Object.assign(desktop, emptyAnswerGroup(seen.options));
+            if (!(kScreen.answerGroup in reached) && kScreen.questionGroup in reached) Object.assign(desktop, emptyAnswerGroup(seen.options));
             return desktop;
         },
     },

@@ -17,12 +17,14 @@
 //   async close()
 'use strict';
 
-const kButtons = ['Command1', 'Command2', 'Command3'];
-const kOptions = ['Option1', 'Option2', 'Option3', 'Option4', 'Option5', 'Option6', 'Option7'];
-const kMarks = Array.from({ length: 10 }, (_, k) => `Label${6 + k}`);
-const kTexts = ['Label1', 'Label2', 'Label3', 'Label4', 'Label5'];
+const { kScreen } = require('./roles');
+
+const kButtons = kScreen.buttons;
+const kOptions = kScreen.options;
+const kMarks = kScreen.progressMarks;
+const kTexts = kScreen.texts;
 // The controls whose captions a locked state greys.
-const kCaptioned = ['Frame1', 'Frame3', ...kOptions, ...kButtons];
+const kCaptioned = [kScreen.levelGroup, kScreen.answerGroup, ...kOptions, ...kButtons];
 
 // The marks' back colours by name, as both shells report a colour.
 const kColourNames = {
@@ -34,12 +36,12 @@ const kColourNames = {
 const colourName = (colour) => kColourNames[colour] ?? colour;
 
 // What a student sees, the same shape from either shell:
-// { buttons: {CommandN: 'hidden' | 'disabled' | 'enabled'}, command2Caption,
-//   options: {OptionN: state[, selected]}, marks: [colour name or 'hidden'],
-//   top: the picture at the picture box's middle, texts: Label1..5,
+// { buttons: {button: 'hidden' | 'disabled' | 'enabled'}, enterCaption: «начать» or «ввод»,
+//   options: {option: state[, selected]}, marks: [colour name or 'hidden'],
+//   top: the picture at the picture box's middle, texts: the question's and the answers',
 //   captionColours: {control of kCaptioned: 'rgb(…)' or 'hidden'} }.
-function seenShape({ buttons, command2Caption, options, marks, top, texts, captionColours }) {
-    return { buttons, command2Caption, options, marks: marks.map(colourName), top, texts, captionColours };
+function seenShape({ buttons, enterCaption, options, marks, top, texts, captionColours }) {
+    return { buttons, enterCaption, options, marks: marks.map(colourName), top, texts, captionColours };
 }
 
 // The lines of SpokenStep::reached as control → "role «name»[, …]".
@@ -52,6 +54,4 @@ function reachedControls(lines) {
     return reached;
 }
 
-const isProgressMark = (control) => kMarks.includes(control);
-
-module.exports = { kCaptioned, kButtons, kOptions, kMarks, kTexts, seenShape, reachedControls, isProgressMark };
+module.exports = { kCaptioned, kButtons, kOptions, kMarks, kTexts, seenShape, reachedControls };

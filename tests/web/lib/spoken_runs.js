@@ -5,12 +5,13 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const { kScreen, isOption } = require('./roles');
 const { readStudentView } = require('./student_view');
 
 // The control a click names by caption. «начать» and «ввод» are the captions
 // of one button, which the control table gives only as «начать».
 function controlCaptioned(data, caption) {
-    if (caption === 'ввод') return 'Command2';
+    if (caption === 'ввод') return kScreen.enterButton;
     const found = data.controls.find((c) => c.caption === caption
         && (c.kind === 'PushButton' || c.kind === 'OptionButton'));
     if (!found) throw new Error(`a spoken run clicks «${caption}», which no button or option bears`);
@@ -25,14 +26,14 @@ async function playSpokenRun(page, data, run, input, check) {
     for (const [i, step] of run.steps.entries()) {
         const where = `${run.name}, step ${i + 1}, «${step.click}»`;
         const id = controlCaptioned(data, step.click);
-        if (id === 'Command2') {
-            const { command2Caption } = await readStudentView(page);
-            assert.equal(command2Caption, step.click, `${where}: the button's caption before the click`);
+        if (id === kScreen.enterButton) {
+            const { enterCaption } = await readStudentView(page);
+            assert.equal(enterCaption, step.click, `${where}: the button's caption before the click`);
         }
-        if (id.startsWith('Option')) await input.choose(page, id);
+        if (isOption(id)) await input.choose(page, id);
         else await input.press(page, id);
         await check(await readStudentView(page), step, where);
     }
 }
 
-module.exports = { playSpokenRun };
+module.exports = { controlCaptioned, playSpokenRun };

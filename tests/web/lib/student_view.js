@@ -5,14 +5,17 @@
 // was last told.
 'use strict';
 
+const { kScreen } = require('./roles');
+
 const kColourNames = {
     'rgb(0, 128, 0)': 'green',
     'rgb(192, 0, 0)': 'dark red',
     'rgb(213, 214, 223)': 'unjudged',
 };
 
-// Runs in the page, once it has drawn what the last input changed.
-async function readInPage() {
+// Runs in the page, once it has drawn what the last input changed; `screen`
+// is lib/roles.js's kScreen.
+async function readInPage(screen) {
     await new Promise((resolve) => { requestAnimationFrame(() => setTimeout(resolve, 0)); });
     const byId = (id) => {
         const element = document.getElementById(id);
@@ -32,38 +35,38 @@ async function readInPage() {
     };
 
     const view = { buttons: {}, options: {}, marks: [], pictures: [] };
-    for (const id of ['Command1', 'Command2', 'Command3']) {
+    for (const id of screen.buttons) {
         const button = byId(id);
         view.buttons[id] = state(button);
-        if (id === 'Command2') view.command2Caption = button.textContent.trim();
+        if (id === screen.enterButton) view.enterCaption = button.textContent.trim();
     }
-    for (let n = 1; n <= 7; n++) {
-        const input = radio(`Option${n}`);
-        const condition = state(byId(`Option${n}`), input);
-        view.options[`Option${n}`] = input.checked ? `${condition}, selected` : condition;
+    for (const id of screen.options) {
+        const input = radio(id);
+        const condition = state(byId(id), input);
+        view.options[id] = input.checked ? `${condition}, selected` : condition;
     }
     view.markSigns = [];
-    for (let k = 1; k <= 10; k++) {
-        const mark = byId(`Label${5 + k}`);
+    for (const id of screen.progressMarks) {
+        const mark = byId(id);
         view.marks.push(shown(mark) ? getComputedStyle(mark).backgroundColor : 'hidden');
         // The sign drawn after the mark's number: the one it carries, where
         // the style draws one at all (engines tell the content itself apart).
         const after = getComputedStyle(mark, '::after').content;
         view.markSigns.push(after === 'none' || after === 'normal' ? '' : mark.dataset.sign ?? '');
     }
-    view.arrangement = byId('Form1').dataset.arrangement;
-    for (let n = 1; n <= 39; n++) {
-        if (shown(byId(`Image${n}`))) view.pictures.push(`Image${n}`);
+    view.arrangement = byId(screen.window).dataset.arrangement;
+    for (const id of screen.pictures) {
+        if (shown(byId(id))) view.pictures.push(id);
     }
     view.top = view.pictures[view.pictures.length - 1] ?? 'none';
     view.picturesNotAriaHidden = view.pictures.filter((id) => byId(id).getAttribute('aria-hidden') !== 'true');
 
     // The title picture is always shown, in the box every picture shares.
-    const box = byId('Image1').getBoundingClientRect();
+    const box = byId(screen.titlePicture).getBoundingClientRect();
     const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
     view.atPictureCentre = hit ? (hit.id || hit.tagName.toLowerCase()) : 'nothing';
 
-    view.texts = [1, 2, 3, 4, 5].map((n) => byId(`Label${n}`).textContent.trim());
+    view.texts = screen.texts.map((id) => byId(id).textContent.trim());
 
     const news = document.getElementById('ScreenReaderNews');
     view.news = news ? news.textContent.trim() : null;
@@ -75,7 +78,7 @@ async function readInPage() {
 
 // The view with the marks' colours named.
 async function readStudentView(page) {
-    const view = await page.evaluate(readInPage);
+    const view = await page.evaluate(readInPage, kScreen);
     view.marks = view.marks.map((colour) => kColourNames[colour] ?? colour);
     return view;
 }

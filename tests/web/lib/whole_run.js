@@ -8,9 +8,9 @@ const { describe, test } = require('node:test');
 const { openPage, settle, waitForPage } = require('./browser');
 const { readStudentView } = require('./student_view');
 const { WindowModel, comparable } = require('./model');
+const { isOption } = require('./roles');
+const { playWholeRun } = require('./run_player');
 
-const kLetterOption = { A: 'Option4', B: 'Option5', C: 'Option6', D: 'Option7' };
-const kVerdictColour = { '+': 'green', x: 'dark red' };
 // On a small screen a judged mark shows its verdict as a sign too, the same
 // as its colour says; in the window, the colour alone.
 const kSmallScreenSign = { green: '✓', 'dark red': '✗' };
@@ -74,40 +74,17 @@ class RunSession {
         const { page, input, model } = this;
         const label = `level ${run.level}, answers ${run.answers}`;
         await this.check(`${label}, at the start of the run`);
-
-        await input.press(page, 'Command3');
-        model.activate('Command3');
-        await this.check(`${label}, after «Ok»`);
-
-        await input.choose(page, `Option${run.level}`);
-        model.activate(`Option${run.level}`);
-        await this.check(`${label}, after choosing level ${run.level}`);
-
-        await input.press(page, 'Command2');
-        model.activate('Command2');
-        await this.check(`${label}, after «начать»`);
-
-        for (let question = 1; question <= 10; question++) {
-            const letter = run.answers[question - 1];
-            if (letter !== '-') {
-                await input.choose(page, kLetterOption[letter]);
-                model.activate(kLetterOption[letter]);
-                await this.check(`${label}, after choosing ${letter} on question ${question}`);
-            }
-
-            await input.press(page, 'Command2');
-            model.activate('Command2');
-            const judged = await this.check(`${label}, after «ввод» on question ${question}`);
-            // The row's own verdict too, not only the model's key.
-            assert.equal(judged.marks[question - 1], kVerdictColour[run.verdicts[question - 1]],
-                `${label}: the mark of question ${question}`);
-            if (question === 5 && this.turns.length > 0) await this.turn(label);
-        }
-
-        await input.press(page, 'Command1');
-        model.activate('Command1');
-        const graded = await this.check(`${label}, after «оценка»`);
-        assert.equal(graded.top, run.markPicture, `${label}: the mark picture on top`);
+        await playWholeRun(run, label, {
+            act: async (control, what) => {
+                if (isOption(control)) await input.choose(page, control);
+                else await input.press(page, control);
+                model.activate(control);
+                return this.check(`${label}, after ${what}`);
+            },
+            afterQuestion: async (question) => {
+                if (question === 5 && this.turns.length > 0) await this.turn(label);
+            },
+        });
     }
 }
 
