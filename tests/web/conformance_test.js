@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window and the page, played through one driver (lib/shells.js)
-// on the same rows: the whole runs (tests/support/requirements/whole_runs.h) step by step
-// with what a student sees compared between the shells and against each
-// row's verdicts and mark, and the spoken runs (tests/support/requirements/spoken_runs.h)
-// with the news, the focus and every control a screen reader reaches after
-// every click on each shell. The desktop is the real window in Qt's
+// on the same rows: a level by keyboard, and the spoken runs
+// (tests/support/requirements/spoken_runs.h) with what a student sees
+// compared between the shells, and the news, the focus and every control a
+// screen reader reaches after every click on each shell. The whole runs are
+// each shell's own: the real window's in tests/ui/window_test.cpp, the
+// page's in whole_run_test.js, so that the desktop window plays them once. The desktop is the real window in Qt's
 // offscreen platform (WINDOW_DRIVER); the shells differ only where
 // lib/shell_differences.js says so.
 'use strict';
@@ -16,7 +17,6 @@ const { DesktopShell } = require('./lib/desktop_shell');
 const { failOnPageErrors } = require('./lib/page_errors');
 const { PageShell } = require('./lib/page_shell');
 const { kScreen, levelOption } = require('./lib/roles');
-const { playWholeRun } = require('./lib/run_player');
 const { reachedControls } = require('./lib/shells');
 const { controlCaptioned } = require('./lib/spoken_runs');
 const { expectedOn } = require('./lib/shell_differences');
@@ -80,23 +80,6 @@ describe('the desktop window and the page play the same rows', () => {
             }
         }
     });
-
-    for (const level of [1, 2, 3]) {
-        test(`whole runs of level ${level}, one after another in one window`, async (t) => {
-            await onBoth((shell) => shell.restart());
-            for (const run of data.runs.filter((r) => r.level === level)) {
-                await t.test(run.name, async () => {
-                    await seenAlike(`${run.name}, at the start`);
-                    await playWholeRun(run, run.name, {
-                        act: async (control, what) => {
-                            await onBoth((shell) => shell.click(control));
-                            return seenAlike(`${run.name}, ${what}`);
-                        },
-                    });
-                });
-            }
-        });
-    }
 
     // Firefox driven over WebDriver BiDi gives no accessibility tree: there
     // the page's tree is left to the Chromium run, the desktop's is read.

@@ -3,8 +3,8 @@
 // in the browser tests: «Ok», the row's level, «начать», its answers with
 // «ввод» after each, «оценка»; after every «ввод» the mark of the question
 // just answered against the row's verdict, and at the end the mark picture
-// on top against the row's. Whoever plays carries out each click on its own
-// shells and checks what they show.
+// on top against the row's. Whoever plays carries out each click on the page
+// and checks what it shows.
 'use strict';
 
 const assert = require('node:assert/strict');
