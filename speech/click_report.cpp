@@ -49,11 +49,16 @@ ClickReport reportClick(const WindowState &before, const WindowState &after,
             report.names.push_back(answerOptionNameIn(after, letter));
         report.answersShown = report.answersShown || !after[answerLabel(letter)].caption.empty();
     }
+    // A question's mark shows with it, so a new question is told by a new
+    // mark even where two questions were worded alike.
+    report.questionChanged = after[kQuestionLabel].caption != before[kQuestionLabel].caption;
     for (int k = 1; k <= kQuestionsPerLevel; ++k) {
         const window::ControlState &was = before[progressMark(k)];
         const window::ControlState &is = after[progressMark(k)];
         if (is.backColor != was.backColor || is.visible != was.visible)
             report.names.push_back(progressMarkNameIn(after, k));
+        report.questionChanged = report.questionChanged || (after.isShown(progressMark(k)) &&
+                                                            !before.isShown(progressMark(k)));
     }
     return report;
 }

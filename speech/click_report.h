@@ -46,6 +46,9 @@ struct ClickReport {
     // Whether the answer group holds answers: while it holds none it has
     // nothing to read.
     bool answersShown = false;
+    // Whether another question came up, or the run ended and took the last
+    // one away: a shell that scrolls brings the question group into view.
+    bool questionChanged = false;
 };
 
 // The report of a click that took the window from `before` to `after`

@@ -11,9 +11,7 @@ using emscripten::val;
 
 void scrollToNewQuestion(const DomControls &controls, const speech::ClickReport &report)
 {
-    const bool newQuestion = report.pictureChanged && (isQuestionPicture(report.pictureOnTop) ||
-                                                       report.pictureOnTop == kEndPicture);
-    if (!newQuestion)
+    if (!report.questionChanged)
         return;
     val options = val::object();
     options.set("block", std::string("start"));

@@ -9,9 +9,8 @@
 namespace quiz::web {
 
 // On the grid, after «начать» or «ввод»: the new question at the top of the
-// screen, the answers and «ввод» below it. The report says when: a new
-// question brings its picture on top, and so does the end of a run, which
-// empties the question.
+// screen, the answers and «ввод» below it; at the end of a run, the end
+// picture with «оценка». The report says when (questionChanged).
 void scrollToNewQuestion(const DomControls &controls, const speech::ClickReport &report);
 
 } // namespace quiz::web

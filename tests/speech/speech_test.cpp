@@ -265,12 +265,14 @@ void SpeechTest::reportOfAWholeRun()
     QVERIFY(window.report.names.empty());
     QCOMPARE(window.report.renamedButtons, std::string()); // «начать» shows with its caption
     QVERIFY(!window.report.answersShown);
+    QVERIFY(!window.report.questionChanged);
 
     window.click(levelOption(2), levelOption(2));
     QCOMPARE(window.report.focus, std::nullopt);
     QVERIFY(window.report.pictureChanged);
     QCOMPARE(window.report.pictureOnTop, levelPicture(2));
     QVERIFY(window.report.names.empty());
+    QVERIFY(!window.report.questionChanged);
 
     // Question 1 of level 2: its answers rename their options, its mark shows
     // (the names themselves are in the spoken runs).
@@ -279,6 +281,7 @@ void SpeechTest::reportOfAWholeRun()
     QCOMPARE(window.report.focus, std::nullopt);
     QCOMPARE(window.report.pictureOnTop, FindQuestion(2, 1)->Picture());
     QVERIFY(window.report.answersShown);
+    QVERIFY(window.report.questionChanged);
     std::vector<std::string> renamed;
     for (const NameChange &change : window.report.names)
         renamed.push_back(controlName(change.control));
@@ -295,8 +298,10 @@ void SpeechTest::reportOfAWholeRun()
     window.click(kEnterButton, kEnterButton);
     QCOMPARE(namesOf(window.report.names)["Label7"], "Вопрос 2: неверно");
 
-    for (int question = 4; question <= 10; ++question)
+    for (int question = 4; question <= 10; ++question) {
         window.click(kEnterButton, kEnterButton);
+        QVERIFY(window.report.questionChanged);
+    }
     // The end: the answers are gone, «ввод» locked itself.
     window.click(kEnterButton, kEnterButton);
     names = namesOf(window.report.names);
@@ -305,12 +310,14 @@ void SpeechTest::reportOfAWholeRun()
     QCOMPARE(window.report.focus, std::optional(kGradeButton));
     QCOMPARE(window.report.pictureOnTop, kEndPicture);
     QVERIFY(!window.report.answersShown);
+    QVERIFY(window.report.questionChanged); // the last question is gone
 
     // «оценка»: every mark hides and is pending again.
     window.click(kGradeButton, kGradeButton);
     QCOMPARE(namesOf(window.report.names), pendingMarks);
     QCOMPARE(window.report.focus, std::optional(kOkButton));
     QVERIFY(window.report.pictureChanged);
+    QVERIFY(!window.report.questionChanged);
 }
 
 void SpeechTest::focusAfterClick_data()
