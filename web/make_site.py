@@ -4,8 +4,8 @@
 
 From the built page, thermal-quiz.html, unchanged in itself:
 
-- index.html: the same page, with a link to the manifest, the icon a phone's
-  home screen takes, and the registration of the service worker; its
+- index.html: the same page, with the icon a phone's home screen takes and
+  a script that links the manifest and registers the service worker; its
   security policy also allows the manifest, the worker and the icons from
   the site's own origin, and nothing else more;
 - manifest.webmanifest: what a browser needs to install the page as an app;
@@ -89,12 +89,18 @@ def index_page(page, register_script):
                   "security policies")
     page = page[:policy.start(1)] + site_policy(policy.group(1), register_script) \
         + page[policy.end(1):]
+    # The icon an iPhone's home screen takes: Safari looks here before the
+    # manifest.
     icon = once(r'<link rel="icon" [^>]*>\n', page, "icon links")
-    links = (f'<link rel="manifest" href="{MANIFEST}">\n'
-             '<link rel="apple-touch-icon" href="icon-192.png">\n')
-    page = page[:icon.end()] + links + page[icon.end():]
-    # The registration waits for the page's load: the worker's fetching of
-    # the files does not hold up the page's own.
+    page = page[:icon.end()] + '<link rel="apple-touch-icon" href="icon-192.png">\n' \
+        + page[icon.end():]
+    # The script links the manifest and registers the worker where the page
+    # comes from a web server: from a file a browser would refuse to read
+    # the manifest and say so in the console. The registration waits for the
+    # page's load, so that the worker's fetching of the files does not hold
+    # up the page's own.
+    if MANIFEST not in register_script or WORKER not in register_script:
+        sys.exit("make_site: the registration script names no manifest or worker")
     head_end = once(r"</head>\n", page, "ends of the head")
     return page[:head_end.start()] + f"<script>{register_script}</script>\n" \
         + page[head_end.start():]
