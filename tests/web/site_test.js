@@ -31,6 +31,7 @@ const { parsePolicy, readPage } = require('./lib/page_source');
 const { decodePng } = require('./lib/png');
 const { cacheName, makeLaterSite, siteFolder, workerFiles } = require('./lib/site');
 const { startSiteServer } = require('./lib/site_server');
+const { kNothingStored, storedInPage } = require('./lib/stored');
 const { loadTestData } = require('./lib/test_data');
 const { kDesktop } = require('./lib/viewports');
 const { RunSession } = require('./lib/whole_run');
@@ -172,6 +173,8 @@ const workerOf = (page) => page.evaluate(async () => {
         controller: navigator.serviceWorker.controller?.scriptURL ?? null };
 });
 
+// A whole level-1 run, after which the browser holds the site's own files
+// and its worker, and nothing of the student's.
 async function playLevelOne(page) {
     const session = new RunSession(page, data, kInputMethods.mouse);
     try {
@@ -179,6 +182,12 @@ async function playLevelOne(page) {
     } finally {
         session.model.close();
     }
+    assert.deepEqual(await page.evaluate(storedInPage), {
+        ...kNothingStored,
+        caches: [{ name: cacheName(server.url, built.version),
+            addresses: Object.keys(built.files).map((name) => new URL(name, server.url).href).sort() }],
+        serviceWorkers: [server.url],
+    }, 'what the browser keeps after the run');
 }
 
 test('over HTTP from a folder of a static host: installed, started without a network, updated', async (t) => {
