@@ -33,6 +33,7 @@ import site_icons
 INDEX = "index.html"
 MANIFEST = "manifest.webmanifest"
 WORKER = "service-worker.js"
+MASKABLE_ICON = "icon-maskable.png"
 TYPES = {".html": "text/html; charset=utf-8", ".webmanifest": "application/manifest+json",
          ".png": "image/png", ".js": "text/javascript; charset=utf-8"}
 # The maskable icon's ground, behind the art where the launcher's shape shows
@@ -75,8 +76,7 @@ def site_policy(policy, register_script):
     for name in ("manifest-src", "worker-src"):
         if name in names:
             sys.exit(f"make_site: the page's policy has a {name} already")
-        directives.insert(names.index("base-uri"), f"{name} 'self'")
-        names.insert(names.index("base-uri"), name)
+        directives.append(f"{name} 'self'")
     return "; ".join(directives)
 
 
@@ -90,9 +90,9 @@ def index_page(page, register_script):
     page = page[:policy.start(1)] + site_policy(policy.group(1), register_script) \
         + page[policy.end(1):]
     # The icon an iPhone's home screen takes: Safari looks here before the
-    # manifest.
+    # manifest, and fills what is transparent with black, so the opaque one.
     icon = once(r'<link rel="icon" [^>]*>\n', page, "icon links")
-    page = page[:icon.end()] + '<link rel="apple-touch-icon" href="icon-192.png">\n' \
+    page = page[:icon.end()] + f'<link rel="apple-touch-icon" href="{MASKABLE_ICON}">\n' \
         + page[icon.end():]
     # The script links the manifest and registers the worker where the page
     # comes from a web server: from a file a browser would refuse to read
@@ -123,7 +123,7 @@ def manifest(page, args, colour):
         "icons": [
             {"src": "icon-192.png", "sizes": "192x192", "type": "image/png"},
             {"src": "icon-512.png", "sizes": "512x512", "type": "image/png"},
-            {"src": "icon-maskable.png", "sizes": "512x512", "type": "image/png",
+            {"src": MASKABLE_ICON, "sizes": "512x512", "type": "image/png",
              "purpose": "maskable"},
         ],
     }
@@ -153,7 +153,7 @@ def main():
                    + "\n").encode("utf-8"),
         "icon-192.png": site_icons.icon(art, 192),
         "icon-512.png": site_icons.icon(art, 512),
-        "icon-maskable.png": site_icons.maskable_icon(art, 512, MASKABLE_GROUND),
+        MASKABLE_ICON: site_icons.maskable_icon(art, 512, MASKABLE_GROUND),
     }
     # The version is the hash of everything the worker keeps: any change of
     # the page, the manifest or an icon makes another.

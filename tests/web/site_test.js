@@ -127,7 +127,7 @@ test('index.html is the page itself with the manifest, the icon and the worker\'
     // Taken out again, what was added leaves the page byte for byte.
     const restored = index.html
         .replace(index.policies[0].content, page.policies[0].content)
-        .replace('<link rel="apple-touch-icon" href="icon-192.png">\n', '')
+        .replace('<link rel="apple-touch-icon" href="icon-maskable.png">\n', '')
         .replace(`<script>${registration.text}</script>\n`, '');
     assert.ok(restored === page.html, 'index.html is thermal-quiz.html with the lines above added');
 });
