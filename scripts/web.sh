@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The test as one web page, from nothing: installs what is missing, builds
-# build-web/web/thermal-quiz.html with Debian's emscripten and tests it in
-# Debian's Chromium, Firefox and WebKitGTK; Chromium's and Firefox's tests
+# build-web/web/thermal-quiz.html with Debian's emscripten, and the same page
+# as a web site that installs and works offline in build-web/site/, and tests
+# them in Debian's Chromium, Firefox and WebKitGTK; Chromium's and Firefox's tests
 # play the same rows on the desktop window too, through the default build's
 # window_driver (built here, named by WINDOW_DRIVER).
 #   scripts/web.sh [BROWSER...]   only those of chromium, firefox, webkit
@@ -35,3 +36,4 @@ else
     (cd "$ROOT" && ctest --preset web -R "^($(IFS='|' && echo "${tests[*]}"))\$")
 fi
 echo "The page: $ROOT/build-web/web/thermal-quiz.html"
+echo "The site: $ROOT/build-web/site/"

@@ -11,6 +11,7 @@ const { launchBrowser, openPage, pagePath, pageUrl } = require('./lib/browser');
 const { kInputMethods } = require('./lib/input_methods');
 const { failOnPageErrors } = require('./lib/page_errors');
 const { startPageServer } = require('./lib/page_server');
+const { kNothingStored, storedInPage } = require('./lib/stored');
 const { kDesktop } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 const { RunSession } = require('./lib/whole_run');
@@ -30,31 +31,6 @@ failOnPageErrors(() => browser);
 
 // data: and blob: addresses are read from the page itself, not fetched.
 const isNetwork = (url) => !/^(data|blob):/i.test(url);
-
-// Runs in the page: whatever it could have left behind.
-async function storedInPage() {
-    const listOrNone = async (what, list) => {
-        try {
-            return await list();
-        } catch (error) {
-            return [`${what} could not be read: ${error.message}`];
-        }
-    };
-    return {
-        cookie: document.cookie,
-        localStorage: await listOrNone('localStorage', () => Object.keys(localStorage)),
-        sessionStorage: await listOrNone('sessionStorage', () => Object.keys(sessionStorage)),
-        indexedDB: typeof indexedDB !== 'undefined' && indexedDB.databases
-            ? await listOrNone('IndexedDB', async () => (await indexedDB.databases()).map((d) => d.name)) : [],
-        caches: typeof caches !== 'undefined' ? await listOrNone('Cache Storage', () => caches.keys()) : [],
-        // Service workers exist for web origins only, not for file://.
-        serviceWorkers: navigator.serviceWorker && location.protocol !== 'file:'
-            ? await listOrNone('service workers', async () =>
-                (await navigator.serviceWorker.getRegistrations()).map((r) => r.scope)) : [],
-    };
-}
-
-const kNothingStored = { cookie: '', localStorage: [], sessionStorage: [], indexedDB: [], caches: [], serviceWorkers: [] };
 
 for (const [origin, url] of [['file://', () => pageUrl()], ['http://127.0.0.1', () => server.url]]) {
     test(`from ${origin}: a whole run asks for nothing but the page and stores nothing`, async () => {

@@ -1,0 +1,1 @@
+if(/^https?:$/.test(location.protocol)){document.head.appendChild(Object.assign(document.createElement("link"),{rel:"manifest",href:"manifest.webmanifest"}));if("serviceWorker"in navigator)addEventListener("load",function(){try{navigator.serviceWorker.register("service-worker.js").catch(function(){})}catch(e){}})}
