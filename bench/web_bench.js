@@ -20,9 +20,18 @@ const path = require('node:path');
 const { createRequire } = require('node:module');
 const { pathToFileURL } = require('node:url');
 
+const [pageFile, loadsArgument] = process.argv.slice(2);
+if (!pageFile || !fs.existsSync(pageFile)) {
+    console.error('usage: node bench/web_bench.js PAGE [LOADS]');
+    process.exit(2);
+}
+// The page's tests find the page by PAGE, and the facts they read the
+// screen by (web_test_data.js) beside it.
+process.env.PAGE = path.resolve(pageFile);
 const webTests = path.join(__dirname, '..', 'tests', 'web');
 const { launchBrowser } = require(path.join(webTests, 'lib', 'browser'));
 const { startPageServer } = require(path.join(webTests, 'lib', 'page_server'));
+const { kScreen, kLetters, answerOption, levelOption } = require(path.join(webTests, 'lib', 'roles'));
 
 const kCpuSlowdown = 4;
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -61,8 +70,8 @@ document.getElementById('button').addEventListener('click', () => {
 // Put into every page before its own scripts: notes the long tasks, and looks
 // at every frame whether the page is ready for a tap: for the test, when its
 // program has wired «Ok» (a tap before that is lost); for a bare page, when
-// its label is there.
-function probe() {
+// its label is there. `screen` is kScreen.
+function probe(screen) {
     const bench = { longTasks: [], readyFrame: null, wired: false };
     window.benchProbe = bench;
     new PerformanceObserver((list) => {
@@ -72,11 +81,11 @@ function probe() {
     }).observe({ type: 'longtask', buffered: true });
     const add = EventTarget.prototype.addEventListener;
     EventTarget.prototype.addEventListener = function addEventListener(type, ...rest) {
-        if (type === 'click' && this instanceof Element && this.id === 'Command3') bench.wired = true;
+        if (type === 'click' && this instanceof Element && this.id === screen.okButton) bench.wired = true;
         return add.call(this, type, ...rest);
     };
     const ready = () => {
-        if (document.getElementById('Form1')) return bench.wired;
+        if (document.getElementById(screen.window)) return bench.wired;
         return Boolean(document.querySelector('main p'));
     };
     const look = (time) => {
@@ -96,7 +105,7 @@ async function slowPage(browser, { network = false } = {}) {
         await session.send('Network.setCacheDisabled', { cacheDisabled: true });
         await session.send('Network.emulateNetworkConditions', kSlowNetwork);
     }
-    await page.evaluateOnNewDocument(probe);
+    await page.evaluateOnNewDocument(probe, kScreen);
     return page;
 }
 
@@ -125,11 +134,12 @@ async function measureStart(browser, url, conditions) {
 
 // The taps of a whole level-1 run, and as many on the bare page's button.
 function levelOneRun() {
-    const presses = [['Command3', '«Ok»'], ['Option1', 'level 1'], ['Command2', '«начать»']];
+    const presses = [[kScreen.okButton, '«Ok»'], [levelOption(1), 'level 1'], [kScreen.enterButton, '«начать»']];
     for (let question = 1; question <= 10; ++question) {
-        presses.push([`Option${4 + (question % 4)}`, `answer ${question}`], ['Command2', `«ввод» ${question}`]);
+        presses.push([answerOption(kLetters[question % 4]), `answer ${question}`],
+            [kScreen.enterButton, `«ввод» ${question}`]);
     }
-    presses.push(['Command1', '«оценка»']);
+    presses.push([kScreen.gradeButton, '«оценка»']);
     return presses;
 }
 const bareTaps = () => levelOneRun().map((_, k) => ['button', `tap ${k + 1}`]);
@@ -260,11 +270,6 @@ function reportStarts(label, summary, contentfulAim) {
 }
 
 async function main() {
-    const [pageFile, loadsArgument] = process.argv.slice(2);
-    if (!pageFile || !fs.existsSync(pageFile)) {
-        console.error('usage: node bench/web_bench.js PAGE [LOADS]');
-        process.exit(2);
-    }
     const loads = Number(loadsArgument || 15);
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'thermal-quiz-bench-'));
     const bareFile = path.join(scratch, 'bare.html');

@@ -11,6 +11,8 @@
 // The bare window is the floor no Qt Widgets program can beat: a window of the
 // same size holding one label.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "controls/controls.h"
+#include "controls/roles.h"
 #include "ui/appearance.h"
 #include "ui/form1.h"
 
@@ -23,6 +25,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -82,9 +85,9 @@ private:
     int paints_ = 0;
 };
 
-QPoint centreOf(const QWidget &form, const char *name)
+QPoint centreOf(const QWidget &form, const std::string &name)
 {
-    const QWidget *control = form.findChild<QWidget *>(QString::fromLatin1(name));
+    const QWidget *control = form.findChild<QWidget *>(QString::fromStdString(name));
     return control->mapTo(&form, control->rect().center());
 }
 
@@ -99,28 +102,28 @@ int play()
     qApp->installEventFilter(&counter);
 
     // One click: the handler, then everything it made dirty repainted.
-    auto click = [&](const char *name) {
+    auto click = [&](quiz::Control control) {
+        const std::string name = quiz::controlName(control);
         const int paintsBefore = counter.paints();
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centreOf(form, name));
         QCoreApplication::processEvents();
         const qint64 micros = timer.nsecsElapsed() / 1000;
-        std::printf("click %s %lld %d\n", name, static_cast<long long>(micros),
+        std::printf("click %s %lld %d\n", name.c_str(), static_cast<long long>(micros),
                     counter.paints() - paintsBefore);
     };
 
-    const char *const levels[] = {"Option1", "Option2", "Option3"};
-    const char *const answers[] = {"Option4", "Option5", "Option6", "Option7"};
-    for (int level = 0; level < 3; ++level) {
-        click("Command3");
-        click(levels[level]);
-        click("Command2");
-        for (int question = 0; question < 10; ++question) {
-            click(answers[(question + level) % 4]);
-            click("Command2");
+    for (int level = 1; level <= quiz::kLevels; ++level) {
+        click(quiz::kOkButton);
+        click(quiz::levelOption(level));
+        click(quiz::kEnterButton);
+        for (int question = 0; question < quiz::kQuestionsPerLevel; ++question) {
+            click(quiz::answerOption(
+                static_cast<quiz::AnswerLetter>((question + level - 1) % quiz::kAnswerCount)));
+            click(quiz::kEnterButton);
         }
-        click("Command1");
+        click(quiz::kGradeButton);
     }
     std::printf("peak %lld\n", peakResidentBytes());
     return 0;

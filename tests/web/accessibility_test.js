@@ -15,6 +15,7 @@ const { accessibleControls } = require('./lib/ax_tree');
 const { kInputMethods } = require('./lib/input_methods');
 const { failOnPageErrors } = require('./lib/page_errors');
 const { playSpokenRun } = require('./lib/spoken_runs');
+const { kScreen, answerOption, levelOption } = require('./lib/roles');
 const { kDesktop } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 
@@ -79,7 +80,7 @@ const kAxeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8
 // the desktop: 3:1, where text of their size needs 4.5:1. That pair is the
 // window's design, kept the same in every shell, so it alone is left out of
 // the contrast rule; every other text must meet it.
-const kDesignedContrast = ['#Frame1 > legend', '#Frame2 > legend', '#Frame3 > legend'];
+const kDesignedContrast = kScreen.groups.map((group) => `#${group} > legend`);
 // The moments axe-core looks at, once per run of the rows: the start, the
 // first level chosen, the first question, the end of the first run and its
 // mark.
@@ -87,7 +88,7 @@ const kAxeMoments = [
     ['at the start', (step) => step === null],
     ['a level chosen', (step) => ['простой', 'средний', 'сложный'].includes(step?.click)],
     ['a question on view', (step) => step?.click === 'начать'],
-    ['the end', (step) => step?.click === 'ввод' && step.focus === 'Command1'],
+    ['the end', (step) => step?.click === 'ввод' && step.focus === kScreen.gradeButton],
     ['graded', (step) => step?.click === 'оценка'],
 ];
 
@@ -128,13 +129,13 @@ test('axe-core finds no violations at the start, with a level chosen, on a quest
 describe('reading the page through', () => {
     test('the caption beside each radio button is hidden, as the button\'s name carries it', async () => {
         const page = await openPage(browser, kDesktop);
-        const wrong = await page.evaluate(() => Array.from({ length: 7 }, (_, i) => {
-            const option = document.getElementById(`Option${i + 1}`);
+        const wrong = await page.evaluate((screen) => screen.options.map((id) => {
+            const option = document.getElementById(id);
             const caption = option.querySelector('span');
             const name = option.querySelector('input').getAttribute('aria-label') || '';
             return caption.getAttribute('aria-hidden') === 'true' && name.startsWith(caption.textContent)
-                ? null : `Option${i + 1}: caption «${caption.textContent}» read beside the name «${name}»`;
-        }).filter(Boolean));
+                ? null : `${id}: caption «${caption.textContent}» read beside the name «${name}»`;
+        }).filter(Boolean), kScreen);
         assert.deepEqual(wrong, []);
         await page.close();
     });
@@ -152,34 +153,34 @@ describe('reading the page through', () => {
 
     test('at the start the focus is on «Ok» and the empty, locked answer group is not read', async () => {
         const page = await openPage(browser, kDesktop);
-        const start = await page.evaluate(() => ({ focus: document.activeElement.id,
-            answers: document.getElementById('Frame3').getAttribute('aria-hidden') }));
-        assert.deepEqual(start, { focus: 'Command3', answers: 'true' });
+        const start = await page.evaluate((screen) => ({ focus: document.activeElement.id,
+            answers: document.getElementById(screen.answerGroup).getAttribute('aria-hidden') }), kScreen);
+        assert.deepEqual(start, { focus: kScreen.okButton, answers: 'true' });
         await page.close();
     });
 
     test('Tab from «Ok», alone usable at the start, keeps the focus on it', async () => {
         const page = await openPage(browser, kDesktop);
-        await page.focus('#Command3');
+        await page.focus(`#${kScreen.okButton}`);
         for (let i = 1; i <= 2; i++) {
             await page.keyboard.press('Tab');
-            assert.equal(await page.evaluate(() => document.activeElement.id), 'Command3', `after Tab ${i}`);
+            assert.equal(await page.evaluate(() => document.activeElement.id), kScreen.okButton, `after Tab ${i}`);
         }
         await page.close();
     });
 
     test('Tab from «ввод» goes round to the answers; Shift+Tab from them leaves the page', async () => {
         const page = await openPage(browser, kDesktop);
-        for (const id of ['Command3', 'Option1', 'Command2', 'Command2']) {
+        for (const id of [kScreen.okButton, levelOption(1), kScreen.enterButton, kScreen.enterButton]) {
             await page.evaluate((c) => (document.querySelector(`#${c} > input`) || document.getElementById(c)).click(), id);
         }
-        await page.focus('#Command2');
-        const focused = () => page.evaluate(() => {
+        await page.focus(`#${kScreen.enterButton}`);
+        const focused = () => page.evaluate((screen) => {
             const element = document.activeElement;
-            return element && element.closest('#Form1') ? element.closest('[id]').id : 'outside the page';
-        });
+            return element && element.closest(`#${screen.window}`) ? element.closest('[id]').id : 'outside the page';
+        }, kScreen);
         await page.keyboard.press('Tab');
-        assert.equal(await focused(), 'Option4', 'after Tab from «ввод»');
+        assert.equal(await focused(), answerOption('A'), 'after Tab from «ввод»');
         await page.keyboard.down('Shift');
         await page.keyboard.press('Tab');
         await page.keyboard.up('Shift');
@@ -193,7 +194,7 @@ describe('reading the page through', () => {
 describe('both arrangements', () => {
     // The controls Tab stops at, from «Ok»'s place onwards, round once.
     async function tabStops(page) {
-        await page.focus('#Command2');
+        await page.focus(`#${kScreen.enterButton}`);
         const stops = [];
         for (let i = 0; i < 6; i++) {
             await page.keyboard.press('Tab');
@@ -204,12 +205,12 @@ describe('both arrangements', () => {
 
     async function toPhoneSize(page) {
         await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1 });
-        await page.waitForFunction(() => document.getElementById('Form1').dataset.arrangement === 'small-screen',
-            { timeout: 5000 });
+        await page.waitForFunction((screen) => document.getElementById(screen.window).dataset.arrangement === 'small-screen',
+            { timeout: 5000 }, kScreen);
     }
 
     async function onAQuestion(page) {
-        for (const id of ['Command3', 'Option2', 'Command2', 'Option5', 'Command2']) {
+        for (const id of [kScreen.okButton, levelOption(2), kScreen.enterButton, answerOption('B'), kScreen.enterButton]) {
             await page.evaluate((c) => (document.querySelector(`#${c} > input`) || document.getElementById(c)).click(), id);
         }
     }
@@ -229,7 +230,7 @@ describe('both arrangements', () => {
         const window = await tabStops(page);
         await toPhoneSize(page);
         assert.deepEqual(await tabStops(page), window);
-        assert.deepEqual(window, ['Option5', 'Command2', 'Option5', 'Command2', 'Option5', 'Command2'],
+        assert.deepEqual(window, Array(3).fill([answerOption('B'), kScreen.enterButton]).flat(),
             'Tab goes from the chosen answer to «ввод» and round again');
         await page.close();
     });

@@ -14,6 +14,7 @@ const { before, after, test } = require('node:test');
 const { launchBrowser, openPage, settle } = require('./lib/browser');
 const { describeArrangementAtEverySize, click } = require('./lib/arrangement');
 const { failOnPageErrors } = require('./lib/page_errors');
+const { kScreen, answerOption, levelOption } = require('./lib/roles');
 const { readStudentView } = require('./lib/student_view');
 const { kLaptop, kPhone, kPhoneSideways, zoomed } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
@@ -27,13 +28,15 @@ failOnPageErrors(() => browser);
 describeArrangementAtEverySize(data, () => browser);
 
 // Runs in the page: the height of every shown text's first line in device
-// pixels.
-function lineHeightsInPage() {
+// pixels: the question, an answer's text, a mark, the credit line, two
+// buttons, two options and a group's title.
+function lineHeightsInPage(screen) {
     const heights = {};
-    const ids = ['Label1', 'Label2', 'Label6', 'Label16', 'Command1', 'Command2', 'Option1', 'Option4', 'Frame2'];
+    const ids = [screen.questionLabel, screen.answerLabels[0], screen.progressMarks[0], screen.creditLine,
+        screen.gradeButton, screen.enterButton, screen.levelOptions[0], screen.answerOptions[0], screen.questionGroup];
     for (const id of ids) {
         const control = document.getElementById(id);
-        const holder = id.startsWith('Frame') ? control.querySelector('legend')
+        const holder = screen.groups.includes(id) ? control.querySelector('legend')
             : control.querySelector('span') || control;
         const range = document.createRange();
         range.selectNodeContents(holder);
@@ -45,8 +48,8 @@ function lineHeightsInPage() {
 
 async function lineHeightsOnAQuestion(viewport) {
     const page = await openPage(browser, viewport);
-    for (const id of ['Command3', 'Option1', 'Command2']) await click(page, id);
-    const heights = await page.evaluate(lineHeightsInPage);
+    for (const id of [kScreen.okButton, levelOption(1), kScreen.enterButton]) await click(page, id);
+    const heights = await page.evaluate(lineHeightsInPage, kScreen);
     await page.close();
     return heights;
 }
@@ -69,14 +72,15 @@ test('on a 1366 × 768 laptop the zoom enlarges every text: twice at 200 %, four
 async function runState(page) {
     const view = await readStudentView(page);
     const { atPictureCentre, markSigns, ...rest } = view;
-    return { ...rest, arrangement: await page.evaluate(() => document.getElementById('Form1').dataset.arrangement),
+    return { ...rest, arrangement: await page.evaluate((window) => document.getElementById(window).dataset.arrangement, kScreen.window),
         atPictureCentreIsTop: atPictureCentre === view.top };
 }
 
 test('turning the phone, resizing and zooming switch the arrangement and keep the run, the selection and the focus', async () => {
     const page = await openPage(browser, kPhone);
-    for (const id of ['Command3', 'Option2', 'Command2', 'Option4', 'Command2', 'Option5']) await click(page, id);
-    await page.focus('#Option5 > input');
+    const steps = [kScreen.okButton, levelOption(2), kScreen.enterButton, answerOption('A'), kScreen.enterButton, answerOption('B')];
+    for (const id of steps) await click(page, id);
+    await page.focus(`#${answerOption('B')} > input`);
     const before = await runState(page);
     assert.equal(before.arrangement, 'small-screen');
     const screens = [['sideways', kPhoneSideways, 'small-screen'], ['a laptop', kLaptop, 'window'],
@@ -86,8 +90,8 @@ test('turning the phone, resizing and zooming switch the arrangement and keep th
         // The same touch screen throughout: a change of touch or mobile makes the
         // browser load the page afresh.
         await page.setViewport({ deviceScaleFactor: 1, ...viewport, hasTouch: true, isMobile: true });
-        await page.waitForFunction((want) => document.getElementById('Form1').dataset.arrangement === want,
-            { timeout: 5000 }, arrangement).catch(() => {});
+        await page.waitForFunction((window, want) => document.getElementById(window).dataset.arrangement === want,
+            { timeout: 5000 }, kScreen.window, arrangement).catch(() => {});
         await settle(page);
         assert.deepEqual(await runState(page), { ...before, arrangement }, `after the change to ${name}`);
     }

@@ -9,6 +9,7 @@ const assert = require('node:assert/strict');
 const { before, after, test } = require('node:test');
 const { launchBrowser, openPage, byId } = require('./lib/browser');
 const { failOnPageErrors } = require('./lib/page_errors');
+const { kScreen, answerOption, isGroup, levelOption } = require('./lib/roles');
 const { kDesktop } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 
@@ -29,10 +30,11 @@ async function caption(page, id) {
     });
 }
 
+// control → which grey its caption takes while it is locked.
 const kRows = [
-    ['Frame1', 'title'], ['Frame3', 'title'],
-    ['Option1', 'caption'], ['Option2', 'caption'], ['Option3', 'caption'],
-    ['Option4', 'caption'], ['Option7', 'caption'],
+    [kScreen.levelGroup, 'title'], [kScreen.answerGroup, 'title'],
+    [levelOption(1), 'caption'], [levelOption(2), 'caption'], [levelOption(3), 'caption'],
+    [answerOption('A'), 'caption'], [answerOption('D'), 'caption'],
 ];
 
 test('locked captions are drawn in the table\'s greys', async () => {
@@ -47,11 +49,11 @@ test('locked captions are drawn in the table\'s greys', async () => {
     assert.deepEqual(wrong, []);
 
     // Opened, the level choice is no longer grey.
-    await (await byId(page, 'Command3')).click();
-    for (const id of ['Frame1', 'Option1']) {
+    await (await byId(page, kScreen.okButton)).click();
+    for (const id of [kScreen.levelGroup, levelOption(1)]) {
         const shown = await caption(page, id);
         assert.equal(shown.locked, false, `${id} is open after «Ok»`);
-        assert.notEqual(shown.colour, data.greyed[id.startsWith('Frame') ? 'title' : 'caption'], `${id} after «Ok»`);
+        assert.notEqual(shown.colour, data.greyed[isGroup(id) ? 'title' : 'caption'], `${id} after «Ok»`);
     }
     await page.close();
 });
@@ -61,17 +63,18 @@ test('locked captions are drawn in the table\'s greys', async () => {
 // the button text; and every framed text in a frame of its own text's colour.
 test('the platform\'s colours and the frames are the desktop\'s', async () => {
     const page = await openPage(browser, kDesktop);
-    await (await byId(page, 'Command3')).click();
-    await (await byId(page, 'Option1')).click();
-    await (await byId(page, 'Command2')).click();
-    const drawn = await page.evaluate(() => {
+    await (await byId(page, kScreen.okButton)).click();
+    await (await byId(page, levelOption(1))).click();
+    await (await byId(page, kScreen.enterButton)).click();
+    const drawn = await page.evaluate((screen) => {
         const style = (id) => getComputedStyle(document.getElementById(id));
-        const framed = ['Label1', 'Label2', 'Label6'].map((id) => {
+        // The question, an answer's text and a mark.
+        const framed = [screen.questionLabel, screen.answerLabels[0], screen.progressMarks[0]].map((id) => {
             const { color, borderTopColor, borderTopWidth } = style(id);
             return { id, color, borderTopColor, borderTopWidth };
         });
-        return { credit: style('Label16').color, button: style('Command2').color, framed };
-    });
+        return { credit: style(screen.creditLine).color, button: style(screen.enterButton).color, framed };
+    }, kScreen);
     assert.equal(drawn.credit, data.platform.highlight, 'the credit line');
     assert.equal(drawn.button, data.platform.buttonText, '«ввод»\'s caption');
     for (const { id, color, borderTopColor, borderTopWidth } of drawn.framed) {

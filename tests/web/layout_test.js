@@ -9,6 +9,7 @@ const { describe, before, after, test } = require('node:test');
 const { launchBrowser, openPage } = require('./lib/browser');
 const { misplacedControls, overflowingTexts, wronglyStacked } = require('./lib/measure');
 const { failOnPageErrors } = require('./lib/page_errors');
+const { kScreen, answerOption, levelOption } = require('./lib/roles');
 const { kDesktop, kLaptop } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 
@@ -51,19 +52,19 @@ test('every text fits its box at every step of every level', async () => {
     const page = await openPage(browser, kDesktop);
     const problems = [...await overflowingTexts(page, 'at the start')];
     for (const level of [1, 2, 3]) {
-        await click(page, 'Command3');
-        await click(page, `Option${level}`);
+        await click(page, kScreen.okButton);
+        await click(page, levelOption(level));
         problems.push(...await overflowingTexts(page, `level ${level} chosen`));
         for (let question = 1; question <= 10; question++) {
-            await click(page, 'Command2');
-            const texts = await page.evaluate(() => document.getElementById('Label1').textContent.trim());
+            await click(page, kScreen.enterButton);
+            const texts = await page.evaluate((id) => document.getElementById(id).textContent.trim(), kScreen.questionLabel);
             assert.notEqual(texts, '', `level ${level}, question ${question}: no question text to measure`);
             problems.push(...await overflowingTexts(page, `level ${level}, question ${question}`));
-            await click(page, 'Option4');
+            await click(page, answerOption('A'));
         }
-        await click(page, 'Command2');
+        await click(page, kScreen.enterButton);
         problems.push(...await overflowingTexts(page, `level ${level}, the end`));
-        await click(page, 'Command1');
+        await click(page, kScreen.gradeButton);
         problems.push(...await overflowingTexts(page, `level ${level}, graded`));
     }
     assert.deepEqual(problems, []);

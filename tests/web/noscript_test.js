@@ -9,6 +9,7 @@ const assert = require('node:assert/strict');
 const { before, after, test } = require('node:test');
 const { isChromium, launchBrowser, pageUrl } = require('./lib/browser');
 const { failOnPageErrors } = require('./lib/page_errors');
+const { kScreen } = require('./lib/roles');
 const { kDesktop, kLaptop, kPhone } = require('./lib/viewports');
 
 // Firefox over WebDriver BiDi cannot switch scripts off for one page, so
@@ -20,7 +21,7 @@ failOnPageErrors(() => browser);
 
 // What the page shows: the texts of the noscript line, the other texts, the
 // buttons and options shown, and the title picture as drawn.
-function shownInPage() {
+function shownInPage(screen) {
     const texts = [];
     const others = [];
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
@@ -34,7 +35,7 @@ function shownInPage() {
     }
     const shownIds = (selector) => [...document.querySelectorAll(selector)]
         .filter((e) => e.getClientRects().length > 0).map((e) => e.closest('[id]').id);
-    const title = document.getElementById('Image1');
+    const title = document.getElementById(screen.titlePicture);
     const box = title.getBoundingClientRect();
     const atCentre = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
     const line = document.querySelector('noscript p, .no-script');
@@ -54,7 +55,7 @@ for (const [name, screen, side] of [['the window\'s own size', kDesktop, 297], [
         await page.setViewport(screen);
         if (isChromium()) await page.setJavaScriptEnabled(false);
         await page.goto(pageUrl(), { waitUntil: 'load' });
-        const shown = await page.evaluate(shownInPage);
+        const shown = await page.evaluate(shownInPage, kScreen);
         await page.close();
         assert.equal(shown.lang, 'ru');
         assert.equal(shown.title, 'Тепловые явления');
@@ -67,8 +68,7 @@ for (const [name, screen, side] of [['the window\'s own size', kDesktop, 297], [
         assert.ok(shown.titleDrawn, 'the title picture is not drawn');
         assert.ok(shown.titleOnTop, 'the title picture is not on top');
         if (side) assert.equal(shown.titleSide, side, 'the title picture at its place in the window');
-        assert.deepEqual(shown.controls,
-            ['Option1', 'Option2', 'Option3', 'Option4', 'Option5', 'Option6', 'Option7', 'Command3']);
+        assert.deepEqual(shown.controls, [...kScreen.options, kScreen.okButton]);
         assert.ok(shown.others.includes('Ok'), `«Ok» is not shown: ${JSON.stringify(shown.others)}`);
         assert.ok(!shown.others.includes('ввод') && !shown.others.includes('оценка'), JSON.stringify(shown.others));
     });

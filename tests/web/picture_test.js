@@ -20,6 +20,7 @@ const { before, after, test } = require('node:test');
 const { launchBrowser, openPage, pagePath, browserName } = require('./lib/browser');
 const { failOnPageErrors } = require('./lib/page_errors');
 const { decodePng } = require('./lib/png');
+const { kScreen } = require('./lib/roles');
 const { kDesktop } = require('./lib/viewports');
 const { comparePictures, compareRenders, kTolerance } = require('./lib/picture_difference');
 
@@ -86,7 +87,7 @@ after(async () => { await browser?.close(); });
 failOnPageErrors(() => browser);
 
 test('at the start only the title picture has been given its source', () => {
-    assert.deepEqual(firstSources, ['Image1']);
+    assert.deepEqual(firstSources, [kScreen.titlePicture]);
 });
 
 // As the page's own shell gives a picture its source.

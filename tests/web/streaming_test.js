@@ -16,6 +16,7 @@ const { decodePng } = require('./lib/png');
 const { kInputMethods } = require('./lib/input_methods');
 const { failOnPageErrors } = require('./lib/page_errors');
 const { startSlowPageServer } = require('./lib/slow_page_server');
+const { kScreen } = require('./lib/roles');
 const { kDesktop, kPhone } = require('./lib/viewports');
 const { loadTestData } = require('./lib/test_data');
 const { RunSession } = require('./lib/whole_run');
@@ -45,11 +46,11 @@ after(async () => { await browser?.close(); });
 failOnPageErrors(() => browser);
 
 // Notes, before the page's own script runs, when the program has wired
-// «Ok»: from then on a tap on it is taken.
-function noteWhenWired() {
+// «Ok» (`okButton`): from then on a tap on it is taken.
+function noteWhenWired(okButton) {
     const add = EventTarget.prototype.addEventListener;
     EventTarget.prototype.addEventListener = function addEventListener(type, ...rest) {
-        if (type === 'click' && this instanceof Element && this.id === 'Command3') window.okWired = true;
+        if (type === 'click' && this instanceof Element && this.id === okButton) window.okWired = true;
         return add.call(this, type, ...rest);
     };
 }
@@ -90,7 +91,7 @@ for (const screen of [{ name: 'a phone upright', ...kPhone }, { name: 'the windo
             const page = await browser.newPage();
             try {
                 await page.setViewport({ deviceScaleFactor: 1, ...screen });
-                await page.evaluateOnNewDocument(noteWhenWired);
+                await page.evaluateOnNewDocument(noteWhenWired, kScreen.okButton);
                 const loaded = page.goto(server.url, { waitUntil: 'load', timeout: 120000 });
                 await page.waitForFunction(() => window.okWired === true, { timeout: 60000 });
                 await settle(page);
@@ -149,16 +150,16 @@ test('a tap on «Ok» before the program has arrived is carried out when it has'
     try {
         await page.setViewport({ deviceScaleFactor: 1, ...kPhone });
         const loaded = page.goto(server.url, { waitUntil: 'load', timeout: 120000 });
-        await page.waitForSelector('#Command3', { visible: true, timeout: 60000 });
+        await page.waitForSelector(`#${kScreen.okButton}`, { visible: true, timeout: 60000 });
         await settle(page);
-        await kInputMethods.touch.press(page, 'Command3');
+        await kInputMethods.touch.press(page, kScreen.okButton);
         await settle(page);
         assert.deepEqual(comparable(await readStudentView(page, data)), model.expected(),
             'the title screen changed before the program arrived');
         server.release();
-        await page.waitForFunction(() => !document.getElementById('Form1').hasAttribute('aria-busy'),
-            { timeout: 60000 });
-        model.activate('Command3');
+        await page.waitForFunction((window) => !document.getElementById(window).hasAttribute('aria-busy'),
+            { timeout: 60000 }, kScreen.window);
+        model.activate(kScreen.okButton);
         assert.deepEqual(comparable(await readStudentView(page, data)), model.expected(),
             'the page does not show the level choice after «Ok» was tapped early');
         await loaded;

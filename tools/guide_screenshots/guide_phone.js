@@ -9,13 +9,17 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
+
+const [pagePath, folder = path.join(__dirname, '..', '..', 'docs', 'ru', 'images')] = process.argv.slice(2);
+if (!pagePath || !fs.existsSync(pagePath)) throw new Error('usage: node guide_phone.js PAGE [FOLDER]');
+// The page's tests find the page by PAGE, and the facts they read the
+// screen by (web_test_data.js) beside it.
+process.env.PAGE = path.resolve(pagePath);
+process.env.BROWSER = 'chromium';
 const { launchBrowser } = require('../../tests/web/lib/browser');
 const { kGuidePhonePicture, takeGuidePhonePicture } = require('../../tests/web/lib/guide_phone');
 
 async function main() {
-    const [pagePath, folder = path.join(__dirname, '..', '..', 'docs', 'ru', 'images')] = process.argv.slice(2);
-    if (!pagePath || !fs.existsSync(pagePath)) throw new Error('usage: node guide_phone.js PAGE [FOLDER]');
-    process.env.BROWSER = 'chromium';
     const browser = await launchBrowser();
     try {
         const png = await takeGuidePhonePicture(browser, pathToFileURL(path.resolve(pagePath)).href);

@@ -9,21 +9,24 @@
 // (web_test_data.js), so the two cannot disagree. The answer key is the
 // written one (answer_key.h), not the question table's.
 #include "bank/question_bank.h"
+#include "controls/controls.h"
+#include "controls/roles.h"
 #include "engine/grading.h"
 #include "layout/control_table.h"
 #include "layout/small_screen.h"
 #include "speech/descriptions.h"
 #include "speech/news.h"
 #include "tests/support/facts/json_text.h"
+#include "tests/support/model/table_controls.h"
 #include "tests/support/requirements/answer_key.h"
 #include "tests/support/requirements/spoken_runs.h"
 #include "tests/support/requirements/touch_target.h"
 #include "tests/support/requirements/whole_runs.h"
-#include "tests/support/model/table_controls.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,6 +83,64 @@ std::vector<int> markPictures(int level)
     return seen;
 }
 
+// The control of each role of controls/roles.h, by its name: the browser
+// tests read the screen in these words (tests/web/lib/roles.js), so that
+// the numbering stays roles.h's alone. Lists run by level, by question
+// number or from the bottom of the stack; the answers' are by letter, the
+// grade pictures' by grade.
+void printRoles()
+{
+    const auto name = [](Control control) { return quoted(controlName(control)); };
+    const auto list = [&name](int first, int last, auto control) {
+        std::string out = "[";
+        for (int n = first; n <= last; ++n)
+            out += (n == first ? "" : ", ") + name(control(n));
+        return out + "]";
+    };
+    const auto byLetter = [&name](Control (*control)(AnswerLetter)) {
+        std::string out = "{";
+        for (int n = 0; n < kAnswerCount; ++n) {
+            const auto letter = static_cast<AnswerLetter>(n);
+            out += std::string(n == 0 ? "" : ", ") + '"' + letterChar(letter) +
+                   "\": " + name(control(letter));
+        }
+        return out + "}";
+    };
+    std::printf("\"roles\": {");
+    const std::pair<const char *, Control> single[] = {
+        {"window", kWindow},
+        {"levelGroup", kLevelGroup},
+        {"questionGroup", kQuestionGroup},
+        {"answerGroup", kAnswerGroup},
+        {"gradeButton", kGradeButton},
+        {"enterButton", kEnterButton},
+        {"okButton", kOkButton},
+        {"questionLabel", kQuestionLabel},
+        {"creditLine", kCreditLine},
+        {"titlePicture", kTitlePicture},
+        {"endPicture", kEndPicture},
+    };
+    for (const auto &[role, control] : single)
+        std::printf("\n  \"%s\": %s,", role, name(control).c_str());
+    std::printf("\n  \"levelOptions\": %s,", list(1, kLevels, levelOption).c_str());
+    std::printf("\n  \"answerOptions\": %s,", byLetter(answerOption).c_str());
+    std::printf("\n  \"answerLabels\": %s,", byLetter(answerLabel).c_str());
+    std::printf("\n  \"progressMarks\": %s,", list(1, kQuestionsPerLevel, progressMark).c_str());
+    std::printf("\n  \"pictures\": %s,", list(1, kPictureCount, image).c_str());
+    std::printf("\n  \"levelPictures\": %s,", list(1, kLevels, levelPicture).c_str());
+    std::printf("\n  \"questionPictures\": [");
+    for (int level = 1; level <= kLevels; ++level)
+        std::printf("%s%s", level == 1 ? "" : ", ",
+                    list(1, kQuestionsPerLevel, [level](int question) {
+                        return questionPicture(level, question);
+                    }).c_str());
+    std::printf("],\n  \"gradePictures\": {");
+    for (int grade = kLowestGrade; grade <= kHighestGrade; ++grade)
+        std::printf("%s\"%d\": %s", grade == kLowestGrade ? "" : ", ", grade,
+                    name(gradePicture(grade)).c_str());
+    std::printf("}}");
+}
+
 } // namespace
 
 int main()
@@ -133,10 +194,10 @@ int main()
     });
     std::printf(",\n\"pictures\": [");
     for (int n = 1; n <= kPictureCount; ++n)
-        std::printf("%s\n  {\"name\": \"Image%d\", \"accessibleName\": %s, \"alt\": %s, "
+        std::printf("%s\n  {\"name\": %s, \"accessibleName\": %s, \"alt\": %s, "
                     "\"description\": %s}",
-                    n == 1 ? "" : ",", n, quoted(speech::pictureName(n)).c_str(),
-                    quoted(speech::pictureNews(n)).c_str(),
+                    n == 1 ? "" : ",", quoted(controlName(image(n))).c_str(),
+                    quoted(speech::pictureName(n)).c_str(), quoted(speech::pictureNews(n)).c_str(),
                     quoted(speech::pictureDescription(n)).c_str());
     std::printf("],\n");
     // By level ("1" to "3"), the number of the picture seen for 0 to 10
@@ -167,9 +228,9 @@ int main()
     printList(
         "wholeRuns", test::requirements::kWholeRuns, [](const test::requirements::WholeRun &run) {
             std::printf("{\"name\": %s, \"level\": %d, \"answers\": \"%s\", \"verdicts\": \"%s\", "
-                        "\"markPicture\": \"Image%d\"}",
+                        "\"markPicture\": %s}",
                         quoted(run.name).c_str(), run.level, run.answers, run.verdicts,
-                        run.markPicture);
+                        quoted(controlName(image(run.markPicture))).c_str());
         });
     std::printf(",\n");
     printList("spokenRuns", test::requirements::kSpokenRuns,
@@ -184,6 +245,8 @@ int main()
                   });
                   std::printf("}");
               });
+    std::printf(",\n");
+    printRoles();
     std::printf("}\n");
     return 0;
 }

@@ -8,6 +8,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
+const { kScreen } = require('./roles');
 
 // The browsers the suite runs in; BROWSER picks one.
 const kBrowsers = {
@@ -109,10 +110,10 @@ async function launchBrowser({ javaScript = true } = {}) {
 // drawn.
 async function waitForPage(page) {
     await page.waitForFunction(() => document.readyState === 'complete', { timeout: 20000 });
-    await page.waitForFunction(() => {
-        const window = document.getElementById('Form1');
+    await page.waitForFunction((id) => {
+        const window = document.getElementById(id);
         return window && !window.hasAttribute('aria-busy');
-    }, { timeout: 20000 });
+    }, { timeout: 20000 }, kScreen.window);
     await page.evaluate(() => document.fonts.ready.then(() => undefined));
     await settle(page);
 }

@@ -12,6 +12,7 @@
 
 const { openPage, settle } = require('./browser');
 const { click } = require('./page_click');
+const { kScreen, answerOption, levelOption } = require('./roles');
 
 const kGuidePhonePicture = '06-phone.png';
 const kGuidePhone = { width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
@@ -19,10 +20,12 @@ const kGuidePhone = { width: 390, height: 844, hasTouch: true, isMobile: true, d
 // Level 2: question 1 answered right (B), question 2 wrong (C), B chosen on
 // question 3; the question scrolled to the top, as after «ввод».
 async function playToThirdQuestion(page) {
-    for (const id of ['Command3', 'Option2', 'Command2', 'Option5', 'Command2', 'Option6', 'Command2', 'Option5']) {
+    const enter = kScreen.enterButton;
+    for (const id of [kScreen.okButton, levelOption(2), enter, answerOption('B'), enter, answerOption('C'), enter,
+        answerOption('B')]) {
         await click(page, id);
     }
-    await page.evaluate(() => document.getElementById('Frame2').scrollIntoView({ block: 'start' }));
+    await page.evaluate((group) => document.getElementById(group).scrollIntoView({ block: 'start' }), kScreen.questionGroup);
     await settle(page);
 }
 

@@ -4,13 +4,14 @@
 // fits inside it.
 'use strict';
 
+const { kScreen } = require('./roles');
 const { kDesktop } = require('./viewports');
 
 // Runs in the page. For every row of the control table: its box relative to
 // its container, divided by the stage's scale. A hidden control is shown
 // for the moment of measuring, as its place does not depend on being shown.
-function placesInPage(rows) {
-    const stage = document.getElementById('Form1');
+function placesInPage(rows, screen) {
+    const stage = document.getElementById(screen.window);
     const stageBox = stage.getBoundingClientRect();
     const scale = stageBox.width / stage.offsetWidth;
     const result = { stage: { left: stageBox.left, top: stageBox.top, width: stageBox.width,
@@ -39,8 +40,8 @@ function placesInPage(rows) {
 // Runs in the page. Every shown control that carries text, with the box of
 // its text and its own box, in stage pixels, and whether it scrolls: the
 // group boxes' titles are measured against their group box.
-function textFitsInPage() {
-    const stage = document.getElementById('Form1');
+function textFitsInPage(screen) {
+    const stage = document.getElementById(screen.window);
     const scale = stage.getBoundingClientRect().width / stage.offsetWidth;
     const shown = (element) => element.getClientRects().length > 0;
     const textBox = (element) => {
@@ -52,20 +53,20 @@ function textFitsInPage() {
             right: Math.max(...rects.map((r) => r.right)), bottom: Math.max(...rects.map((r) => r.bottom)) };
     };
     const found = [];
-    const ids = [...Array.from({ length: 16 }, (_, i) => `Label${i + 1}`),
-        'Command1', 'Command2', 'Command3', ...Array.from({ length: 7 }, (_, i) => `Option${i + 1}`),
-        'Frame1', 'Frame2', 'Frame3'];
+    const ids = [...screen.texts, ...screen.progressMarks, screen.creditLine, ...screen.buttons, ...screen.options,
+        ...screen.groups];
     for (const id of ids) {
         const control = document.getElementById(id);
         if (!control || !shown(control)) continue;
-        const holder = id.startsWith('Frame') ? control.querySelector('legend') : control;
+        const isGroup = screen.groups.includes(id);
+        const holder = isGroup ? control.querySelector('legend') : control;
         if (!holder || holder.textContent.trim() === '') continue;
         const text = textBox(holder);
         const box = control.getBoundingClientRect();
         if (!text) continue;
         const overhang = Math.max(box.left - text.left, text.right - box.right,
             box.top - text.top, text.bottom - box.bottom) / scale;
-        const scrolls = !id.startsWith('Frame')
+        const scrolls = !isGroup
             && (holder.scrollWidth > holder.clientWidth || holder.scrollHeight > holder.clientHeight);
         found.push({ id, text: holder.textContent.trim().replace(/\s+/g, ' '), overhang, scrolls,
             textSize: `${((text.right - text.left) / scale).toFixed(1)}×${((text.bottom - text.top) / scale).toFixed(1)}`,
@@ -80,8 +81,8 @@ function textFitsInPage() {
 // at the middle of their overlap, and the page is asked which one a click
 // there meets: it must be the upper one. Shown and hidden states are put
 // back afterwards.
-function stackingInPage(rows) {
-    const stage = document.getElementById('Form1');
+function stackingInPage(rows, screen) {
+    const stage = document.getElementById(screen.window);
     const scale = stage.getBoundingClientRect().width / stage.offsetWidth;
     const wrong = [];
     const elements = rows.map((row) => document.getElementById(row.name));
@@ -117,7 +118,7 @@ function stackingInPage(rows) {
 // The places that differ from the table by more than half a pixel, one line
 // each, and the stage at scale 1, centred in the viewport where it is larger.
 async function misplacedControls(page, rows, viewport) {
-    const measured = await page.evaluate(placesInPage, rows);
+    const measured = await page.evaluate(placesInPage, rows, kScreen);
     const lines = [];
     const s = measured.stage;
     if (s.viewportWidth !== viewport.width || s.viewportHeight !== viewport.height) {
@@ -129,7 +130,7 @@ async function misplacedControls(page, rows, viewport) {
         top: Math.max(0, Math.trunc((s.viewportHeight - kDesktop.height) / 2)), ...kDesktop };
     for (const side of ['left', 'top', 'width', 'height']) {
         if (Math.abs(s[side] - expectStage[side]) > 0.5) {
-            lines.push(`Form1 in a ${s.viewportWidth}×${s.viewportHeight} viewport: ${side} ${s[side].toFixed(2)}, at scale 1 and centred it is ${expectStage[side].toFixed(2)}`);
+            lines.push(`the window (${kScreen.window}) in a ${s.viewportWidth}×${s.viewportHeight} viewport: ${side} ${s[side].toFixed(2)}, at scale 1 and centred it is ${expectStage[side].toFixed(2)}`);
         }
     }
     const f = (v) => Number(v.toFixed(2));
@@ -151,7 +152,7 @@ async function misplacedControls(page, rows, viewport) {
 
 // One line for every text that does not fit its control.
 async function overflowingTexts(page, where) {
-    const texts = await page.evaluate(textFitsInPage);
+    const texts = await page.evaluate(textFitsInPage, kScreen);
     return texts.filter((t) => t.overhang > 0.5 || t.scrolls).map((t) =>
         `${where}: ${t.id} «${t.text}» does not fit: text ${t.textSize} in a ${t.boxSize} box `
         + `(sticks out ${t.overhang.toFixed(1)} px; scroll size ${t.scrollSize})`);
@@ -159,7 +160,7 @@ async function overflowingTexts(page, where) {
 
 // One line for every pair of overlapping controls stacked the wrong way.
 async function wronglyStacked(page, rows) {
-    return page.evaluate(stackingInPage, rows);
+    return page.evaluate(stackingInPage, rows, kScreen);
 }
 
 module.exports = { misplacedControls, overflowingTexts, wronglyStacked };

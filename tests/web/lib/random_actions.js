@@ -11,6 +11,7 @@ const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 const { openPage, settle } = require('./browser');
 const { WindowModel, comparable, ActionGenerator, parseSequence, describeSequence, shortenSequence } = require('./model');
+const { kScreen } = require('./roles');
 const { readStudentView } = require('./student_view');
 const { kDesktop, kPhone, kPhoneSideways, zoomed } = require('./viewports');
 
@@ -206,16 +207,17 @@ class Session {
     async check() {
         const { page, model } = this;
         // The picture on top is asked for at the picture box's middle, which
-        // must be in view: the student scrolls to the picture to see it.
-        const pageHasKeyboard = await page.evaluate(() => {
-            const box = document.getElementById('Image1').getBoundingClientRect();
+        // must be in view: the student scrolls to the picture to see it (the
+        // title picture's box is every picture's).
+        const pageHasKeyboard = await page.evaluate((picture) => {
+            const box = document.getElementById(picture).getBoundingClientRect();
             const y = box.top + box.height / 2;
             const x = box.left + box.width / 2;
             if (y < 0 || y >= window.innerHeight || x < 0 || x >= window.innerWidth) {
-                document.getElementById('Image1').scrollIntoView({ block: 'center' });
+                document.getElementById(picture).scrollIntoView({ block: 'center' });
             }
             return document.hasFocus();
-        });
+        }, kScreen.titlePicture);
         const view = await readStudentView(page);
         const found = difference(comparable(view), model.expected());
         if (found) return found;
@@ -283,9 +285,9 @@ function describeRandomActions(data, browser, { arrangements = kArrangements, op
                     for (let i = 0; !found && !session.keyboardLeft && i < kSequenceLength && done < kActions; i++, done++) {
                         const action = generator.next(session.model, onGrid(session.screen));
                         actions.push(action);
-                        const grading = session.model.takesClicks('Command1');
+                        const grading = session.model.takesClicks(kScreen.gradeButton);
                         found = await session.apply(action);
-                        if (grading && !session.model.takesClicks('Command1')) gradings += 1;
+                        if (grading && !session.model.takesClicks(kScreen.gradeButton)) gradings += 1;
                     }
                     if (found) {
                         const shortest = await shortenSequence(data, actions, found, kShorteningReplays,

@@ -1,43 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' reading of the screen: each control by what it is for, in the
 // words of controls/roles.h, and the id the page gives its element and the
-// desktop window's driver its widget (the control's name). The tests speak
-// of the controls in these words; a control's name is written here only,
-// and where a test reads what is on screen in one go (in the page, which
-// reaches no module, they are passed in as `kScreen`).
+// desktop window's driver its widget (the control's name). The names, and
+// which control has which role, are the program's own: web_test_data.js
+// prints them from roles.h (lib/test_data.js), so that no test numbers the
+// controls again. The tests speak of the controls in these words; where a
+// test reads what is on screen in one go (in the page, which reaches no
+// module), they are passed in as `kScreen`.
 'use strict';
 
-const kLetters = ['A', 'B', 'C', 'D'];
-const kLevels = [1, 2, 3];
-const kQuestions = 10;
-const kPictures = 39;
+const { loadTestData } = require('./test_data');
 
-const levelOption = (level) => `Option${level}`;
-const answerOption = (letter) => `Option${4 + kLetters.indexOf(letter)}`;
-const answerLabel = (letter) => `Label${2 + kLetters.indexOf(letter)}`;
+const roles = loadTestData().roles;
+
+const kLetters = Object.keys(roles.answerOptions);
+
+const levelOption = (level) => roles.levelOptions[level - 1];
+const answerOption = (letter) => roles.answerOptions[letter];
+const answerLabel = (letter) => roles.answerLabels[letter];
 // The mark of question `number` (1..10) of the level played.
-const progressMark = (number) => `Label${5 + number}`;
-const picture = (number) => `Image${number}`;
+const progressMark = (number) => roles.progressMarks[number - 1];
+// The picture `number` (1..39) from the bottom of the stack.
+const picture = (number) => roles.pictures[number - 1];
 // The picture of question `question` (1..10) of level `level`.
-const questionPicture = (level, question) => picture(4 + (level - 1) * kQuestions + question);
+const questionPicture = (level, question) => roles.questionPictures[level - 1][question - 1];
 
 const kScreen = {
-    window: 'Form1',
-    levelGroup: 'Frame1',
-    questionGroup: 'Frame2',
-    answerGroup: 'Frame3',
-    gradeButton: 'Command1', // «оценка»
-    enterButton: 'Command2', // «начать», then «ввод»
-    okButton: 'Command3', // «Ok»
-    questionLabel: 'Label1',
-    creditLine: 'Label16',
-    titlePicture: picture(1),
-    levelOptions: kLevels.map(levelOption),
+    window: roles.window,
+    levelGroup: roles.levelGroup,
+    questionGroup: roles.questionGroup,
+    answerGroup: roles.answerGroup,
+    gradeButton: roles.gradeButton, // «оценка»
+    enterButton: roles.enterButton, // «начать», then «ввод»
+    okButton: roles.okButton, // «Ok»
+    questionLabel: roles.questionLabel,
+    creditLine: roles.creditLine,
+    titlePicture: roles.titlePicture,
+    endPicture: roles.endPicture,
+    levelOptions: [...roles.levelOptions],
     answerOptions: kLetters.map(answerOption),
     answerLabels: kLetters.map(answerLabel),
-    progressMarks: Array.from({ length: kQuestions }, (_, k) => progressMark(k + 1)),
-    pictures: Array.from({ length: kPictures }, (_, k) => picture(k + 1)),
-    questionPictures: kLevels.flatMap((level) => Array.from({ length: kQuestions }, (_, k) => questionPicture(level, k + 1))),
+    progressMarks: [...roles.progressMarks],
+    pictures: [...roles.pictures],
+    levelPictures: [...roles.levelPictures],
+    questionPictures: roles.questionPictures.flat(),
+    // By grade (2..5).
+    gradePictures: { ...roles.gradePictures },
 };
 kScreen.buttons = [kScreen.gradeButton, kScreen.enterButton, kScreen.okButton];
 kScreen.groups = [kScreen.levelGroup, kScreen.questionGroup, kScreen.answerGroup];

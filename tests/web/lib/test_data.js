@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one place the web tests take their facts from: every control's place
 // and caption, the questions, each picture's name and description, the
-// answer key, the whole-run rows (whose marks the engine test checks) and
-// the spoken runs. The web build's `web_test_data.js` prints them, as JSON,
-// from the same sources the page is built from.
+// answer key, the whole-run rows (whose marks the engine test checks), the
+// spoken runs and the control of each role. The web build's
+// `web_test_data.js` prints them, as JSON, from the same sources the page is
+// built from.
 'use strict';
 
 const { execFileSync } = require('node:child_process');
@@ -58,6 +59,9 @@ function readData(program) {
         // Per picture: the name a screen reader gives it and its whole
         // description, the `alt` of its element.
         pictures: Object.fromEntries(need(raw, 'pictures', program).map((p) => [p.name, p])),
+        // The control of each role of controls/roles.h, by its name
+        // (lib/roles.js reads the screen in these words).
+        roles: need(raw, 'roles', program),
     };
     // Question n of level l is questions[l][n - 1].
     data.questions = { 1: [], 2: [], 3: [] };
