@@ -22,7 +22,7 @@ set(CPACK_STRIP_FILES ON)
 set(package_description
     "Ученик выбирает один из трёх уровней сложности и отвечает на десять\n"
     "вопросов с вариантами ответов A–D, у каждого из которых есть рисунок с\n"
-    "данными задачи; в конце программа показывает школьную оценку от 2 до 5.")
+    "данными задачи, а в конце программа показывает школьную оценку от 2 до 5.")
 string(CONCAT package_description ${package_description})
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
 
