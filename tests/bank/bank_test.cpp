@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The question table and the two operations on it, without widgets.
 #include "bank/question_bank.h"
-#include "tests/support/requirements/requirements.h"
 #include "tests/support/model/table_controls.h"
+#include "tests/support/requirements/requirements.h"
 
 #include <QFile>
 #include <QRegularExpression>

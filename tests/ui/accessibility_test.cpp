@@ -275,13 +275,15 @@ void AccessibilityTest::wholeRunByKeyboard()
     key(Qt::Key_Space);
 
     for (int k = 1; k <= 10; ++k) {
-        QCOMPARE(form_->childAt(kPictureCentre)->objectName(), nameOf(quiz::questionPicture(level, k)));
+        QCOMPARE(form_->childAt(kPictureCentre)->objectName(),
+                 nameOf(quiz::questionPicture(level, k)));
         key(Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY(tabTo(inGroup(4, 7)));
         QVERIFY(select(4 + (kKey[level - 1][k - 1] - 'A')));
         QVERIFY(tabTo(is("Command2")));
         key(Qt::Key_Space);
-        QCOMPARE(widget(nameOf(quiz::progressMark(k)))->toolTip(), QString("Вопрос %1: верно").arg(k));
+        QCOMPARE(widget(nameOf(quiz::progressMark(k)))->toolTip(),
+                 QString("Вопрос %1: верно").arg(k));
     }
 
     QCOMPARE(form_->childAt(kPictureCentre)->objectName(), QString("Image39"));
