@@ -145,11 +145,6 @@ constexpr bool isLevelOption(Control control)
 {
     return isWithin(control, levelOption(1), levelOption(kLevels));
 }
-// The level an option chooses.
-constexpr int levelOfOption(Control option)
-{
-    return optionNumber(option) - kLevelOptions.first + 1;
-}
 
 enum class AnswerLetter : std::uint8_t { A, B, C, D };
 

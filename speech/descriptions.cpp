@@ -227,10 +227,11 @@ std::string spokenAnswer(std::string_view shown)
 
 std::string progressMarkText(int number, Color backColor)
 {
-    const char *verdict = backColor == MarkColorCorrect ? "верно"
-                          : backColor == MarkColorWrong ? "неверно"
-                                                        : "ещё не проверен";
-    return "Вопрос " + std::to_string(number) + ": " + verdict;
+    const Verdict verdict = markVerdict(backColor);
+    const char *said = verdict == Verdict::Right   ? "верно"
+                       : verdict == Verdict::Wrong ? "неверно"
+                                                   : "ещё не проверен";
+    return "Вопрос " + std::to_string(number) + ": " + said;
 }
 
 std::string pictureName(int number)

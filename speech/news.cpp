@@ -52,7 +52,8 @@ std::string newsAfterClick(const WindowState &before, const WindowState &after)
     for (int k = 1; k <= kQuestionsPerLevel; ++k) {
         const Control mark = progressMark(k);
         const Color now = after[mark].backColor;
-        if (after.isShown(mark) && now != before[mark].backColor && now != ControlFaceColor)
+        if (after.isShown(mark) && now != before[mark].backColor &&
+            markVerdict(now) != Verdict::None)
             add(news, sentence(progressMarkText(k, now)));
     }
 
